@@ -1,0 +1,48 @@
+# Sets `variable` to the C++ sources of the current folder and of the folders below it.
+function(vesko_sources variable)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# vesko_library(<name> [EXCLUDE <regex>] [PUBLIC <library>...] [PRIVATE <library>...])
+#
+# Makes the current folder a static library. Headers are included by their path from the root of the project.
+function(vesko_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" EXCLUDE "PUBLIC;PRIVATE")
+  vesko_sources(sources)
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+  endif()
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${arg_PUBLIC})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# vesko_tests(<name> LINK <library>... [DEPENDS <target>...] [THREADED <filter>])
+#
+# Makes the current folder a test program. Every test runs in a process of its own. THREADED is the GoogleTest filter
+# of the tests that start threads: only they run under Thread Sanitizer.
+function(vesko_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" THREADED "LINK;DEPENDS")
+  set(filter "*")
+  if(VESKO_SANITIZE STREQUAL "thread")
+    set(filter ${arg_THREADED})
+  endif()
+  vesko_sources(sources)
+  if(NOT filter OR NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gmock GTest::gtest_main)
+  add_dependencies(all-tests ${name})
+  if(arg_DEPENDS)
+    add_dependencies(${name} ${arg_DEPENDS})
+  endif()
+  gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
