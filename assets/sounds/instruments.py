@@ -8,7 +8,7 @@ from functools import cache
 from itertools import accumulate, repeat
 from operator import mul
 
-from studio import RATE, band_pass, count, faded, mix, record
+from studio import RATE, band_pass, count, faded, low_pass, mix, record
 
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
@@ -50,18 +50,18 @@ def string(pitch, seconds, softness, attack):
 @cache
 def zither(pitch):
     """The bright steel strings of the dan tranh."""
-    return string(pitch, 3.2 * (440 / hertz(pitch)) ** 0.3, 1.9, 0.002)
+    return string(pitch, 4.2 * (440 / hertz(pitch)) ** 0.3, 1.9, 0.002)
 
 
 @cache
 def lute(pitch):
     """The round silk strings of the moon lute."""
-    return string(pitch, 2.0, 2.5, 0.005)
+    return string(pitch, 2.8, 2.5, 0.005)
 
 
 @cache
 def bass(pitch):
-    return string(pitch, 4.5, 2.6, 0.012)
+    return string(pitch, 6.5, 2.6, 0.012)
 
 
 @cache
@@ -84,7 +84,7 @@ def drum(pitch):
 def rustle(seconds, low, high, swell):
     """Card against card or felt: noise between two frequencies that swells for `swell` seconds and then dies away."""
     noise = random.Random(low * high)
-    sound = band_pass([noise.uniform(-1, 1) for _ in range(count(seconds))], low, high)
+    sound = band_pass(low_pass([noise.uniform(-1, 1) for _ in range(count(seconds))], high), low, high)
     return record(sample * ease(i / count(swell)) * (1 - i / len(sound)) ** 3 for i, sample in enumerate(sound))
 
 

@@ -34,7 +34,10 @@ CHORDS = {
 
 
 def looped(sound):
-    """Lays whatever still rings after the last bar over the first, so that the end runs into the start."""
+    """Lays whatever still rings after the last bar over the first, so that the end runs into the start.
+
+    The encoder disturbs the few samples at either end, and the first bar's downbeat covers that.
+    """
     length = count(len(HARMONY) * 4 * BEAT)
     return mix((0, 1, sound[:length]), (0, 1, sound[length:]))
 

@@ -107,4 +107,5 @@ def encode(path, channels, decibels):
         with wave.open(take.name, "wb") as file:
             file.setparams((len(channels), 2, RATE, 0, "NONE", ""))
             file.writeframes(samples)
-        subprocess.run(["lame", "--quiet", "--noreplaygain", "--resample", "44.1", "-V", "2", take.name, path], check=True)
+        options = ["--quiet", "--noreplaygain", "--resample", "44.1", "-V", "2"]
+        subprocess.run(["lame", *options, take.name, path], check=True)
