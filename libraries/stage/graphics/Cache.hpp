@@ -23,7 +23,7 @@ public:
 
     void clear() { objects_.clear(); }
 
-protected:
+private:
     std::map<std::string, Ref<T>, std::less<>> objects_;
 };
 

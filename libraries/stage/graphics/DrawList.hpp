@@ -30,7 +30,7 @@ struct Material {
 struct Quad {
     /// Bottom left, bottom right, top right and top left of the picture, in the view's points.
     std::array<Point, 4> corners;
-    /// In pixels from the texture's top left. A negative width mirrors.
+    /// In pixels from the texture's top left.
     Rect source;
     Color color;
 
@@ -88,7 +88,7 @@ public:
     void add(const Quad& quad);
 
     /// What is added after `beginMask` is not shown: it is the shape that confines what is added between `beginClip`
-    /// and `endClip`. Clips nest.
+    /// and `endClip`. Clips nest, but a mask holds no clip.
     void beginMask();
     void beginClip();
     void endClip();
@@ -111,8 +111,7 @@ private:
 
     /// The runs of the mask of each open clip.
     std::vector<Range> masks_;
-    /// How many masks are being drawn; more than one when a mask itself holds a clip.
-    int openMasks_ = 0;
+    Role role_ = Role::Paint;
 };
 
 } // namespace stage

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "libraries/stage/base/Ref.hpp"
 #include "libraries/stage/graphics/Font.hpp"
@@ -28,7 +29,8 @@ public:
 
     static GlyphAtlas& instance();
 
-    Glyph glyph(Font& font, char32_t letter, const GlyphStyle& style);
+    /// A letter of the standard font, rendered on first use.
+    Glyph glyph(char32_t letter, const GlyphStyle& style);
 
     void clear() { *this = {}; }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +26,7 @@ public:
     /// Reads a resource or an absolute path and decodes it.
     static std::optional<Image> load(std::string_view file);
 
-    bool savePng(const std::filesystem::path& path) const;
+    bool savePng(const std::string& path) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

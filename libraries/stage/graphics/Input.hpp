@@ -39,7 +39,7 @@ struct TextInput {
 enum class WindowInput {
     Background, ///< The window was minimised.
     Foreground, ///< It is back. Comes only after `Background`.
-    Quit,       ///< It was closed, or the process got SIGINT or SIGTERM.
+    Quit,       ///< It was closed.
 };
 
 using InputEvent = std::variant<TouchInput, KeyInput, TextInput, WindowInput>;

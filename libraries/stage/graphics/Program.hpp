@@ -17,6 +17,9 @@ namespace stage {
 /// Column after column: elements 12, 13 and 14 hold the translation.
 using Matrix4 = std::array<float, 16>;
 
+/// For a program's `texture2D`. Leaning toward the larger mipmap keeps pictures crisp, and they do not yet shimmer.
+inline constexpr float MipmapBias = -0.5f;
+
 /// A `float`, a `vec2` or a `mat4`.
 using UniformValue = std::variant<float, Point, Matrix4>;
 

@@ -20,9 +20,12 @@ public:
     bool bind();
 
 private:
+    void attach();
+
     Ref<Texture> texture_;
     DeviceName framebuffer_;
     DeviceName stencil_;
+    bool usable_ = false;
 };
 
 } // namespace stage

@@ -42,7 +42,7 @@ public:
     const RenderCounters& counters() const { return counters_; }
 
 private:
-    void paintWindow();
+    std::size_t paintWindow();
 
     View& view_;
     std::unique_ptr<Painter> painter_;

@@ -12,9 +12,6 @@ public:
 
     /// The texture of a resource or of an absolute path. Null, after one log line, when it is no readable picture.
     Texture* load(std::string_view file);
-
-    /// Lets go of the textures that nothing else holds.
-    void removeUnused();
 };
 
 } // namespace stage

@@ -50,7 +50,7 @@ public:
     ~View();
 
     /// The design's height always fills the picture; the width in points follows from the picture's shape.
-    void setDesignResolution(Size design) { designHeight_ = design.height; }
+    void setDesignResolution(Size design);
 
     /// The picture in points.
     Size size() const { return {designHeight_ * shape_, designHeight_}; }
@@ -85,7 +85,9 @@ private:
 
     std::optional<InputEvent> translate(const SDL_Event& event);
     std::optional<InputEvent> windowChanged(int change);
-    std::optional<InputEvent> touch(TouchPhase phase, int x, int y);
+    std::optional<InputEvent> touch(TouchPhase phase, Point location);
+    /// From the units of the window, whose y runs down, to points.
+    Point locate(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

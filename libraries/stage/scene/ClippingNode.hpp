@@ -11,7 +11,7 @@ public:
 
     explicit ClippingNode(Node* stencil) : stencil_{stencil} {}
 
-    /// Placed like a child, but it does not run and is not shown. Its colours do not count, nor its transparency.
+    /// Placed like a child, but it does not run and is not shown. A picture counts where it is at least half opaque.
     Node* stencil() const { return stencil_; }
     void setStencil(Node* stencil) { stencil_ = stencil; }
 

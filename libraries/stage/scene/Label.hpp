@@ -26,15 +26,15 @@ public:
     void setStyle(const TextStyle& style);
 
     // Each changes one part of the style.
-    void setFontName(std::string_view name);
+    void setFontName(std::string_view name) { style_.fontName = name; }
     void setFontSize(float size);
     void setBox(Size box);
     void setHorizontalAlignment(HorizontalAlignment alignment);
     void setVerticalAlignment(VerticalAlignment alignment);
     void setOverflow(Overflow overflow);
-    void setTextColor(Color color);
-    void setOutline(const std::optional<TextOutline>& outline);
-    void setShadow(const std::optional<TextShadow>& shadow);
+    void setTextColor(Color color) { style_.color = color; }
+    void setOutline(const std::optional<TextOutline>& outline) { style_.outline = outline; }
+    void setShadow(const std::optional<TextShadow>& shadow) { style_.shadow = shadow; }
 
     /// The lines as they are shown: how many, how large, and in which size after shrinking.
     const TextLayout& layout() const { return layout_; }
