@@ -1,6 +1,6 @@
 """The three table cloths, 720 x 324 (20:9). The narrowest window shows only the middle 486."""
 
-from drawing import GOLD, around, at, circle, element, gradient, group, line, path, rect, ring
+from drawing import GOLD, around, at, circle, element, gradient, line, mirrored, path, rect, ring
 from drum import drum
 
 WIDTH, HEIGHT = 720, 324
@@ -31,17 +31,18 @@ def jade():
     return lit("#1F8467", "#145C48", "#062A22") + woven(24, 24, coins, 0.085) + emblem(drum(GOLD), 0.13)
 
 
-def lacquer():
+def crimson():
     def petals(count, tip, turn):
         petal = f"M0-16C{tip * 0.3} {tip * -0.45} {tip * 0.2} {tip * -0.8} 0 {-tip}"
         half = line(petal, GOLD, 0.9)
         fill = path(petal, fill=GOLD, fill_opacity=0.22)
-        return at(0, 0, around(count, half + fill + group(half, transform="scale(-1 1)")), turn=turn)
+        return at(0, 0, around(count, fill + mirrored(half)), turn=turn)
 
     seeds = ring(15, GOLD, 1) + circle(0, 0, 2.4, fill=GOLD) + around(7, circle(0, -8.5, 2.4, fill=GOLD))
     border = ring(91, GOLD, 0.7) + around(72, circle(0, -95, 1.2, fill=GOLD)) + ring(99, GOLD, 1.6)
     lotus = petals(8, 88, 0) + petals(8, 74, 22.5) + petals(8, 48, 0) + seeds + border
-    lattice = line("M0 14L14 0L28 14L14 28Z", GOLD, 0.6) + at(14, 14, around(4, path("M0 0Q3-3 0-6Q-3-3 0 0")), fill=GOLD)
+    blossom = at(14, 14, around(4, path("M0 0Q3-3 0-6Q-3-3 0 0")), fill=GOLD)
+    lattice = line("M0 14L14 0L28 14L14 28Z", GOLD, 0.6) + blossom
     return lit("#7E2226", "#571419", "#25070B") + woven(28, 28, lattice, 0.085) + emblem(lotus, 0.14)
 
 
@@ -53,4 +54,4 @@ def indigo():
     return lit("#2A5590", "#1A3765", "#08142D") + woven(36, 24, waves, 0.11) + emblem(drum("#CFE2FF"), 0.11)
 
 
-CLOTHS = [jade, lacquer, indigo]
+CLOTHS = [jade, crimson, indigo]

@@ -10,8 +10,6 @@ JADE = "#1C7A5F"
 DEEP_JADE = "#08332A"
 BRONZE = "#4A2A06"
 
-SUITS = ["heart", "diamond", "club", "spade"]
-
 
 def svg(width, height, *parts):
     return (
@@ -73,6 +71,11 @@ def around(count, shape):
     return "".join(group(shape, transform=f"rotate({360 * i / count:.3f})") for i in range(count))
 
 
+def mirrored(*half):
+    """A shape and its reflection in the vertical axis."""
+    return group(*half) + group(*half, transform="scale(-1 1)")
+
+
 def star(points, outer, inner, **style):
     corners = [((outer, inner)[i % 2], math.pi * i / points) for i in range(2 * points)]
     return path("M" + " ".join(f"{r * math.sin(a):.2f} {-r * math.cos(a):.2f}" for r, a in corners) + "Z", **style)
@@ -104,3 +107,24 @@ def shadow(shape, drop=1, blur=1, opacity=0.5):
 def outlined(shape, fill, outline, width):
     """A shape that has no paint of its own, with an outline that lies wholly outside it."""
     return group(shape, fill=outline, stroke=outline, stroke_width=2 * width) + group(shape, fill=fill)
+
+
+def lettering(x, y, size, words, fill="url(#gold)", outline=BRONZE, **style):
+    """Words that stand out from any ground: outlined, with a lip below."""
+    shape = text(x, y, size, words, **style)
+    return at(0, size / 16, outlined(shape, outline, outline, size / 14)) + outlined(shape, fill, outline, size / 14)
+
+
+def lacquer(width, height, radius, fill, rim="url(#rim)", gloss=True):
+    """The surface of every button, pill and tile. It leaves 1 point at the sides and 2 below for its shadow."""
+    width, height = width - 2, height - 2.5
+    shine = rect(2.4, 2, width - 4.8, height * 0.46, min(radius - 2, height * 0.23), fill="url(#gloss)")
+    face = inset(width, height, radius, 1.2)
+    return at(
+        1,
+        0.5,
+        shadow(inset(width, height, radius, 0.2), 0.9, 0.5),
+        inset(width, height, radius, 0, fill=rim),
+        group(face, fill=fill, stroke="#000", stroke_opacity=0.28, stroke_width=0.4),
+        clipped("face", face, shine) if gloss else "",
+    )

@@ -1,12 +1,16 @@
 """The face of a bronze drum, the emblem of the game: a sun in bands of teeth, dots and flying cranes."""
 
-from drawing import around, at, circle, group, path, ring, star
+from drawing import around, at, circle, group, line, path, ring, star
 
-CRANE = path(
-    "M-23 .9L-11-1.3Q-9.4-2.9-7.6-2Q-3.5-4.6 1-4.9Q-3-3.3-5.8-.9L-.5-1Q1.5-5.6 5-8.3L13-7.3"
-    "Q8.5-5 6.5-1L10-.7L22-2.4L20 .7L22 3.8L10 1.1L6.5 1.3Q8.5 5 12 7.6L4.5 8"
-    "Q1.5 5.4-.5 1.3L-10 1.2Z"
-)
+
+def crane(colour):
+    """The long-billed bird of the drums, flying to the left. It is about 48 long and 20 across the wings."""
+    bill = path("M-25 3.5Q-19 .2-13.5-1.3L-13 .7Q-19 1.5-25 3.5Z")
+    head = at(-11.7, -0.6, ring(1.5, colour, 0.9)) + line("M-11-2.3Q-8-6.5-3.5-6M-10-1.8Q-7.5-4.5-4.5-4", colour, 0.7)
+    body = path("M-10.3-.9Q-6-.2-3-1.2Q3-3.2 11-.2Q4 3.2-3 1.2Q-6 .6-10.3.3Z")
+    wing = line("M-1.5-2Q-.5-8 5-10M1-2.8Q2.5-7 8-8.6M3.5-2.8Q5.5-5.8 10.3-6.6M6.2-2.3Q8-4.2 11.5-4.3", colour, 1.15)
+    tail = line("M11-.2Q17-1 23-.3M11-.2Q17 .5 22.5 2.3M11-.2Q16 1.8 20.5 4.5", colour, 0.9)
+    return bill + head + body + wing + group(wing, transform="scale(1 -1)") + tail
 
 
 def sun(radius):
@@ -29,7 +33,7 @@ def drum(colour):
         around(64, circle(0, -37.2, 0.75)),
         around(36, eye),
         around(96, path("M-.45-50h.9v-4.5h-.9Z")),
-        around(8, at(0, -70, CRANE, scale=1.05)),
+        around(8, at(0, -70, crane(colour), scale=0.98)),
         teeth(72, 85, 91.5),
         around(110, circle(0, -95.6, 0.95)),
         ring(99, colour, 1.6),

@@ -9,7 +9,7 @@ A source is an SVG file, which gives the picture of its name, or a script whose 
 import plistlib
 import runpy
 import sys
-from concurrent.futures import ThreadPoolExecutor
+from collections import defaultdict
 from pathlib import Path
 
 import packer
@@ -35,16 +35,18 @@ def read_sources(paths):
 
 
 def render_all(drawings):
-    definitions = raster.Definitions(SHARED / "paints.svg")
-
-    def render(name):
+    """The image of every picture, by name."""
+    names_by_size = defaultdict(list)
+    for name, svg in drawings.items():
         try:
-            return raster.render(definitions.added_to(drawings[name]))
-        except raster.Error as error:
-            sys.exit(f"{name}: {error}")
-
-    with ThreadPoolExecutor(max_workers=2) as pool:
-        return dict(zip(drawings, pool.map(render, drawings)))
+            names_by_size[raster.size_of(svg)].append(name)
+        except (SyntaxError, KeyError, ValueError) as error:
+            sys.exit(f"{name}: not an SVG with a width and a height in whole points: {error}")
+    paints = (SHARED / "paints.svg").read_text(encoding="utf-8")
+    images = {}
+    for size, names in names_by_size.items():
+        images.update(zip(names, raster.render([drawings[name] for name in names], size, paints)))
+    return images
 
 
 def write_sheet(path, images):

@@ -10,17 +10,10 @@ PIXELS_PER_POINT = 4
 SVG = "http://www.w3.org/2000/svg"
 
 
-class Error(Exception):
-    pass
-
-
 def run(data, *commands):
     """Passes `data` through the commands in turn."""
     for command in commands:
-        result = subprocess.run(command.split(), input=data, capture_output=True, check=False)
-        if result.returncode != 0:
-            raise Error(f"{command}: {result.stderr.decode().strip()}")
-        data = result.stdout
+        data = subprocess.run(command.split(), input=data, stdout=subprocess.PIPE, check=True).stdout
     return data
 
 
@@ -30,7 +23,7 @@ class Image:
 
     width: int
     height: int
-    pixels: bytearray
+    pixels: bytes | bytearray
 
     @classmethod
     def blank(cls, width, height):
@@ -45,7 +38,7 @@ class Image:
     def save(self, path):
         header = f"P7\nWIDTH {self.width}\nHEIGHT {self.height}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n"
         if path.suffix == ".jpg":
-            data = run(header.encode() + with_grain(self.pixels), "pamtopnm", "pnmtojpeg -quality=90")
+            data = run(header.encode() + with_grain(self.pixels), "pamtopnm", "pnmtojpeg -quiet -quality=90")
         else:
             data = run(header.encode() + self.pixels, "pamtopng")
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -62,22 +55,30 @@ def with_grain(pixels, depth=4):
     return (int.from_bytes(lowered, "big") + int.from_bytes(grain, "big")).to_bytes(len(pixels), "big")
 
 
-def render(svg):
-    """Draws an SVG whose width and height are in points."""
-    data = run(svg.encode(), f"rsvg-convert --zoom {PIXELS_PER_POINT}", "pngtopam -alphapam")
-    header, pixels = data.split(b"ENDHDR\n", 1)
-    width, height = re.search(rb"WIDTH (\d+)\nHEIGHT (\d+)", header).groups()
-    return Image(int(width), int(height), bytearray(pixels))
+def size_of(svg):
+    """In pixels. The SVG gives its width and height in points."""
+    root = ElementTree.fromstring(svg)
+    return tuple(int(root.attrib[side]) * PIXELS_PER_POINT for side in ("width", "height"))
 
 
-class Definitions:
-    """The paints and shapes that every picture may refer to by id."""
+def with_own_ids(svg, prefix):
+    """Renames the ids that an SVG defines, so that it can share a document with others."""
+    own = set(re.findall(r'\bid="([^"]+)"', svg))
+    return re.sub(r'(\bid="|href="#|url\(#)([^")]+)', lambda m: m[1] + (prefix if m[2] in own else "") + m[2], svg)
 
-    def __init__(self, path):
-        ElementTree.register_namespace("", SVG)
-        self._markup = ElementTree.tostring(ElementTree.parse(path).find(f"{{{SVG}}}defs"), encoding="unicode")
 
-    def added_to(self, svg):
-        """They go last, so that a picture's own definition of an id wins."""
-        body, end, _ = svg.rpartition("</svg>")
-        return body + self._markup + end
+def render(svgs, size, paints):
+    """Draws SVGs of one size, as one column: starting rsvg-convert takes longer than drawing a small picture.
+
+    They may refer to the ids of the SVG `paints`.
+    """
+    width, height = size
+    column = "".join(
+        f'<g transform="translate(0 {row * height}) scale({PIXELS_PER_POINT})">{with_own_ids(svg, f"row{row}-")}</g>'
+        for row, svg in enumerate(svgs)
+    )
+    column = re.sub(r"<\?xml.*?\?>", "", column)
+    document = f'<svg xmlns="{SVG}" width="{width}" height="{len(svgs) * height}">{paints}{column}</svg>'
+    pixels = run(document.encode(), "rsvg-convert", "pngtopam -alphapam").split(b"ENDHDR\n", 1)[1]
+    length = 4 * width * height
+    return [Image(width, height, pixels[start : start + length]) for start in range(0, len(pixels), length)]
