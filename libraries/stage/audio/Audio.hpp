@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 namespace stage {
@@ -11,8 +10,8 @@ class Audio {
 public:
     /// The sound device, opened when first needed. Without one, every call does nothing after one line in the log.
     static Audio& instance();
-    /// The seam for tests: `output` takes the place of the present one. Null goes back to the sound device.
-    static void replace(std::unique_ptr<Audio> output);
+    /// The seam for tests: `output` takes the place of the sound device, until this is called with null.
+    static void redirect(Audio* output);
 
     virtual ~Audio() = default;
 
