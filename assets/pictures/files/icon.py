@@ -6,7 +6,7 @@ from drum import medallion
 
 def ace(x, y, turn, suit, colour):
     card = rect(-13, -18, 26, 36, 3)
-    signs = text(-8, -9, 9.5, "A") + at(0, 2.5, use(suit), scale=1.7)
+    signs = text(-8, -9, 9.5, "A") + at(-0.5, 2.5, use(suit), scale=1.55)
     return at(x, y, shadow(card), at(0, 0, card, fill="url(#ivory)"), at(0, 0, signs, fill=colour), turn=turn)
 
 
@@ -18,6 +18,6 @@ def pictures():
         inset(64, 64, 15, 2, fill="url(#rim)"),
         tile,
         clipped("tile", tile, at(32, 32, medallion(GOLD), scale=0.36, opacity=0.3)),
-        ace(24.5, 32, -14, "spade", INK),
-        ace(39, 33, 11, "heart", VERMILION),
+        ace(23, 31.5, -15, "spade", INK),
+        ace(41, 33.5, 12, "heart", VERMILION),
     )

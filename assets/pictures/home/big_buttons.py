@@ -36,7 +36,7 @@ def stall():
 
 
 def play(caption):
-    hand = at(74, 43, fan([("Q", "club"), ("K", "heart"), ("A", "spade")], 19, 56), scale=0.9)
+    hand = at(74, 43, fan([("Q", "club"), ("K", "heart"), ("A", "spade")], 19, 56, 34), scale=0.9)
     chips = stack(24, 62, 6, GREEN) + stack(124, 62, 5, BLUE) + sparkle(20, 22, 5) + sparkle(129, 27, 4)
     button = at(10, 67, lacquer(128, 34, 15.750, "url(#gold)"))
     words = text(74, 90.5, 21, caption, fill="#5A1410", letter_spacing=0.6)

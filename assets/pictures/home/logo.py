@@ -4,7 +4,7 @@ from drawing import GOLD, at, circle, gradient, group, path, shadow, sparkle, sv
 from drum import medallion
 from props import fan
 
-HAND = [("9", "diamond"), ("10", "club"), ("J", "heart"), ("Q", "spade"), ("K", "diamond"), ("A", "heart")]
+HAND = [("9", "spade"), ("10", "diamond"), ("J", "club"), ("Q", "diamond"), ("K", "spade"), ("A", "heart")]
 
 # The letters are 44 high and stand on y = 0. Each comes with its left edge.
 LETTERS = [
@@ -13,9 +13,9 @@ LETTERS = [
          "L33.5 0H0Q3-2 3-6V-38Q3-42 0-44Z"),
     (83, "M32-43V-30.5Q26.5-37 19-37Q13.5-37 13.5-33Q13.5-29.5 21-27Q35-22.5 35-12.5Q35 .8 17 .8Q8 .8 1.5-2L.5-15"
          "Q7-7.2 16.5-7.2Q23-7.2 23-11.5Q23-15 15-17.8Q1.5-22.3 1.5-32Q1.5-44.8 18.5-44.8Q25.5-44.8 32-43Z"),
-    (121, "M0-44H18Q15-42 15-38V-26L25-38Q28-42 26-44H43Q39-42 35.5-38L24.5-26L38-6Q41-2 44 0H28L16.5-18.5L15-17V-6Q15-2 18 0H0"
-          "Q3-2 3-6V-38Q3-42 0-44Z"),
-]  # fmt: skip
+    (121, "M0-44H18Q15-42 15-38V-26L25-38Q28-42 26-44H43Q39-42 35.5-38L24.5-26L38-6Q41-2 44 0H28L16.5-18.5L15-17"
+          "V-6Q15-2 18 0H0Q3-2 3-6V-38Q3-42 0-44Z"),
+]
 DRUM = (187, -22, 23.5)
 
 
@@ -47,7 +47,7 @@ def pictures():
     yield "img-vesko.png", svg(
         232,
         120,
-        at(116, 37, fan(HAND, 12, 96), scale=1),
+        at(116, 37, fan(HAND, 11.5, 100, 21)),
         at(11.5, 105, name()),
         sparkle(20, 62, 6),
         sparkle(215, 67, 5),

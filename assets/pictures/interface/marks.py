@@ -49,8 +49,10 @@ def flag_en():
 
 def pictures():
     yield "avatar-ring.png", svg(52, 52, at(26, 26, ring(24.3, "#04140F", 3.2), ring(24.3, "url(#rim)", 1.8)))
-    yield "selected-ring.png", svg(56, 56, at(28, 28, ring(25, "#FFD75E", 6, opacity=0.3), ring(25, "url(#gold)", 3)), tick(47, 47))
-    yield "selected-frame.png", svg(72, 52, at(4, 4, inset(64, 44, 7, 1, fill="none", stroke="url(#gold)", stroke_width=2.6)), tick(64, 44))
+    halo = ring(25, "#FFD75E", 6, opacity=0.3) + ring(25, "url(#gold)", 3)
+    yield "selected-ring.png", svg(56, 56, at(28, 28, halo), tick(47, 47))
+    frame = inset(72, 52, 11, 5, fill="none", stroke="url(#gold)", stroke_width=2.6)
+    yield "selected-frame.png", svg(72, 52, frame, tick(64, 44))
     yield "rays.png", rays()
     yield "light.png", light()
     yield "spinner.png", spinner()
@@ -58,4 +60,5 @@ def pictures():
     yield "flag-vi.png", framed(42, 28, flag_vi())
     yield "flag-en.png", framed(42, 28, flag_en())
     for index, cloth in enumerate(CLOTHS):
-        yield f"thumbnail-{index}.png", framed(60, 40, at(30, 20, at(-WIDTH / 2, -HEIGHT / 2, cloth()), scale=40 / HEIGHT))
+        centred = at(-WIDTH / 2, -HEIGHT / 2, cloth())
+        yield f"thumbnail-{index}.png", framed(60, 40, at(30, 21, centred, scale=0.135))

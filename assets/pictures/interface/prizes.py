@@ -8,7 +8,8 @@ def gift():
     box = rect(-21, -6, 42, 31, 2.5)
     lid = rect(-24, -14, 48, 11, 2.5)
     loop = path("M0-14C4-27 17-31 18.5-23C19.5-16 8-14 0-14Z")
-    bow = mirrored(outlined(loop, "url(#gold)", BRONZE, 0.6), path("M3-15Q9-24 13.5-22.5Q13-17.5 3-15Z", fill="#A8701C"))
+    hollow = path("M3-15Q9-24 13.5-22.5Q13-17.5 3-15Z", fill="#A8701C")
+    bow = mirrored(outlined(loop, "url(#gold)", BRONZE, 0.6), hollow)
     return (
         shadow(box, 2, 1.5)
         + outlined(box, "url(#red)", "#4C0D0A", 0.6)

@@ -1,6 +1,7 @@
 """The round buttons: a gold sign, about 16 points across, on a dark disc."""
 
-from drawing import GOLD, IVORY, around, at, circle, group, lacquer, line, mirrored, path, rect, ring, star, svg, text
+from drawing import DEEP_JADE, GOLD, IVORY, around, at, circle, group, lacquer, line, mirrored, path, rect, ring, star
+from drawing import svg, text
 from props import gold_star
 
 
@@ -23,11 +24,14 @@ SIGNS = {
     "rate": path("M-7-1H-4.3V6.5H-7Z")
     + path("M-3.2-1.2Q-.5-3.5 0-7.5Q3.5-7.5 2.2-2.3H6Q7.8-2 7.4 0L6.2 5Q5.8 6.5 4.3 6.5H-3.2Z"),
     "leaderboard": rect(-7.5, -1, 4.5, 7, 0.7) + rect(-2.250, -6.5, 4.5, 12.5, 0.7) + rect(3, 1.5, 4.5, 4.5, 0.7),
-    "achievement": mirrored(path("M-5.5-7.5H-2L1-2.5H-2.3Z")) + circle(0, 2.7, 5.2) + at(0, 2.8, star(5, 3.4, 1.5), fill="#08332A"),
+    "achievement": mirrored(path("M-5.5-7.5H-2L1-2.5H-2.3Z"))
+    + circle(0, 2.7, 5.2)
+    + at(0, 2.8, star(5, 3.4, 1.5), fill=DEEP_JADE),
     "more-games": around(4, rect(-6.3, -6.3, 5.4, 5.4, 1.4)),
     "social": at(4, 0, PERSON, scale=0.82) + at(-2.5, 0.2, group(PERSON, stroke="#0B3128", stroke_width=2), PERSON),
-    "gift": mirrored(rect(0.8, -3.3, 6, 3.2, 0.6), rect(0.8, 0.8, 5, 6, 0.6), stroke("M0-4Q2-8.5 4-6.8Q5-4.5 0-4", 1.3)),
-    "video": rect(-7.5, -5.5, 15, 11, 2.5) + path("M-2-3L3.2 0L-2 3Z", fill="#08332A"),
+    "gift": mirrored(rect(0.8, -3.3, 6, 3.2, 0.6), rect(0.8, 0.8, 5, 6, 0.6))
+    + mirrored(stroke("M0-4Q2-8.5 4-6.8Q5-4.5 0-4", 1.3)),
+    "video": rect(-7.5, -5.5, 15, 11, 2.5) + path("M-2-3L3.2 0L-2 3Z", fill=DEEP_JADE),
 }
 
 

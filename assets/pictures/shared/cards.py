@@ -7,6 +7,11 @@ WIDTH, HEIGHT, RADIUS = 48, 66, 4.5
 RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"]
 SUITS = ["heart", "diamond", "club", "spade"]  # Numbered from 1 in the frames' names.
 COLOURS = {"heart": VERMILION, "diamond": VERMILION, "club": INK, "spade": INK}
+# The colour of each back, and the motif that is woven into it.
+BACKS = [
+    ("#1F4380", line("M0 0L4 4M4 0L0 4", "#6F98D8", 0.3)),
+    ("#B02A22", path("M2 .8L3.2 2L2 3.2L.8 2Z", fill="#CC4E3E")),
+]
 
 
 def deck(prefix, face):
@@ -18,7 +23,7 @@ def deck(prefix, face):
 
 def paper():
     """A blank card. Its darkened edge keeps overlapping cards apart."""
-    edge = "".join(inset(WIDTH, HEIGHT, RADIUS, by, fill="#000", fill_opacity=0.2) for by in (0, 0.25, 0.5))
+    edge = "".join(inset(WIDTH, HEIGHT, RADIUS, by, fill="#000", fill_opacity=0.26) for by in (0, 0.25, 0.5))
     return edge + inset(WIDTH, HEIGHT, RADIUS, 0.75, fill="url(#ivory)")
 
 
@@ -34,16 +39,16 @@ def index(x, y, size, rank, suit):
     return at(x, y, shape, fill=COLOURS[suit])
 
 
-def plain_face(rank, suit):
+def plain_face(rank, suit, large_y=48):
     """One large suit, which starts right of the 18 points that stay in view in a row."""
     sheen = clipped(f"big-{suit}", use(suit), path("M-6-6H6V-3.5Q-1-3-6 3Z", fill="#FFF", fill_opacity=0.1))
     large = pip(0, 0, 10, suit) + sheen
-    return paper() + index(10, 18.5, 20, rank, suit) + pip(10, 28, 12, suit) + at(31.5, 48, large, scale=2.55)
+    corner = index(10, 18.5, 20, rank, suit) + pip(10, 28, 12, suit)
+    return paper() + corner + at(31.5, large_y, large, scale=2.55)
 
 
 def back(style):
-    field, weave = [("#1F4380", "#6F98D8"), ("#B02A22", "#E8735A")][style]
-    motif = [line("M0 0L4 4M4 0L0 4", weave, 0.3), at(2, 2, path("M0-1.2L1.2 0L0 1.2L-1.2 0Z"), fill=weave, opacity=0.5)][style]
+    field, motif = BACKS[style]
     tile = element("pattern", motif, id=f"weave-{style}", width=4, height=4, y=1, patternUnits="userSpaceOnUse")
     fret = line("M-18.5-22v-5.5h5.5v3.6h-3.6v-1.7h1.7", GOLD, 0.6)
     corners = "".join(group(fret, transform=f"scale({x} {y})") for x in (1, -1) for y in (1, -1))

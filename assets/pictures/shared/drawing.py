@@ -6,7 +6,6 @@ GOLD = "#E9C46A"
 VERMILION = "#C8362B"
 IVORY = "#FBF6E9"
 INK = "#1B1F24"
-JADE = "#1C7A5F"
 DEEP_JADE = "#08332A"
 BRONZE = "#4A2A06"
 
@@ -107,12 +106,6 @@ def shadow(shape, drop=1, blur=1, opacity=0.5):
 def outlined(shape, fill, outline, width):
     """A shape that has no paint of its own, with an outline that lies wholly outside it."""
     return group(shape, fill=outline, stroke=outline, stroke_width=2 * width) + group(shape, fill=fill)
-
-
-def lettering(x, y, size, words, fill="url(#gold)", outline=BRONZE, **style):
-    """Words that stand out from any ground: outlined, with a lip below."""
-    shape = text(x, y, size, words, **style)
-    return at(0, size / 16, outlined(shape, outline, outline, size / 14)) + outlined(shape, fill, outline, size / 14)
 
 
 def lacquer(width, height, radius, fill, rim="url(#rim)", gloss=True):

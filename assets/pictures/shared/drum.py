@@ -4,13 +4,14 @@ from drawing import around, at, circle, group, line, path, ring, star
 
 
 def crane(colour):
-    """The long-billed bird of the drums, flying to the left. It is about 48 long and 20 across the wings."""
-    bill = path("M-25 3.5Q-19 .2-13.5-1.3L-13 .7Q-19 1.5-25 3.5Z")
-    head = at(-11.7, -0.6, ring(1.5, colour, 0.9)) + line("M-11-2.3Q-8-6.5-3.5-6M-10-1.8Q-7.5-4.5-4.5-4", colour, 0.7)
-    body = path("M-10.3-.9Q-6-.2-3-1.2Q3-3.2 11-.2Q4 3.2-3 1.2Q-6 .6-10.3.3Z")
-    wing = line("M-1.5-2Q-.5-8 5-10M1-2.8Q2.5-7 8-8.6M3.5-2.8Q5.5-5.8 10.3-6.6M6.2-2.3Q8-4.2 11.5-4.3", colour, 1.15)
-    tail = line("M11-.2Q17-1 23-.3M11-.2Q17 .5 22.5 2.3M11-.2Q16 1.8 20.5 4.5", colour, 0.9)
-    return bill + head + body + wing + group(wing, transform="scale(1 -1)") + tail
+    """The long-billed bird of the drums, flying to the left. It is about 50 long and 20 across the wings."""
+    head = at(-13, -1.5, ring(1.5, colour, 1), path("M-1-1.5Q-7 0-13 3.5Q-7 1.8-1 1.2Z"))
+    crest = line("M-12.5-3.2Q-10-6.5-5.5-6.5M-11.5-2.6Q-9.5-4.6-6.5-4.6", colour, 0.7)
+    body = path("M-11.5-1.6Q-8 1.2-4 .4Q3-1.6 11 2Q4 7-3 3.6Q-9 2.6-12-.2Z")
+    wing = path("M-3-.5Q-2.5-6 3-8.4Q9-10.4 16-9.2L10.5-7.4L14.5-6.4L9-5.2L12-3.8L7.3-3L9.3-1L6-.6Q1.5-1.6-3-.5Z")
+    far_wing = path("M-2 5Q2.5 6.4 7 5L5.6 7L8.6 8L5.4 8.6L7.6 10.4Q0 10-2 5Z")
+    legs = line("M10 2Q17 1.4 24 2.8M10 2.4Q16.5 3.4 22.5 6", colour, 0.8)
+    return head + crest + body + wing + far_wing + legs
 
 
 def sun(radius):

@@ -3,7 +3,7 @@
 import math
 
 from cards import HEIGHT, RADIUS, WIDTH, plain_face
-from drawing import BRONZE, IVORY, at, circle, element, group, inset, outlined, path, ring, sparkle, star
+from drawing import BRONZE, IVORY, around, at, circle, element, group, inset, outlined, path, ring, sparkle, star
 from drum import sun
 
 RED, GREEN, BLUE, PURPLE, BLACK, AMBER = "#D23B2E", "#1E9470", "#2F6CC0", "#7B45AE", "#2B3038", "#E2A52E"
@@ -53,12 +53,15 @@ def many_chips():
     return behind + front + sparkle(-27, -12, 4.5) + sparkle(27, -17, 3.5)
 
 
-def fan(cards, spread, reach):
-    """Cards given as (rank, suit), `spread` degrees apart about a point `reach` below the middle one's centre."""
+def fan(cards, spread, reach, large_y):
+    """Cards given as (rank, suit), `spread` degrees apart about a point `reach` below the middle one's centre.
+
+    The top card's large suit is lifted to `large_y`, clear of whatever covers the foot of the fan.
+    """
     held = []
     for place, card in enumerate(cards):
         shade = "".join(inset(WIDTH, HEIGHT, RADIUS, -by / 2, fill_opacity=0.06) for by in range(1, 4))
-        shape = shade + plain_face(*card)
+        shape = shade + (plain_face(*card, large_y) if card == cards[-1] else plain_face(*card))
         turn = spread * (place - (len(cards) - 1) / 2)
         held.append(at(0, reach, at(-WIDTH / 2, -reach - HEIGHT / 2, shape), turn=turn))
     return "".join(held)
@@ -66,5 +69,5 @@ def fan(cards, spread, reach):
 
 def gold_star(radius):
     shape = star(5, radius, radius * 0.52)
-    facets = "".join(at(0, 0, path(f"M0 0V{-radius}L{radius * 0.306} {radius * -0.42}Z"), turn=72 * i) for i in range(5))
+    facets = around(5, path(f"M0 0V{-radius}L{radius * 0.306} {radius * -0.42}Z"))
     return outlined(shape, "url(#gold)", BRONZE, radius / 14) + group(facets, fill="#B9770E", fill_opacity=0.3)

@@ -98,7 +98,7 @@ def jack(colour, trim, _beard):
     weave = line("M-6.3-21.3Q0-22.5 6.3-21.3M-3.3-23.4Q0-24 3.3-23.4", trim, 0.7)
     spike = path("M-1.2-25.6L0-29L1.2-25.6Z", fill=trim)
     spear = path("M15.3-28.5Q18.2-23.5 16-21H14.6Q12.4-23.5 15.3-28.5Z", fill="#E8EDF0")
-    tassel = path("M14.5-21H16.1Q18.2-19 17.8-16L16.3-17.2L15.3-15.5L14.3-17.2L12.8-16Q12.4-19 14.5-21Z", fill=VERMILION)
+    tassel = path("M14.5-21H16.1Q18.2-19 17.8-16L16.3-17.2L15.3-15.5L14.3-17.2L12.8-16Q12.4-19 14.5-21Z")
     return (
         robe(colour, trim)
         + crossed_collar(trim)
@@ -107,7 +107,7 @@ def jack(colour, trim, _beard):
         + inked(hat, spike)
         + weave
         + line("M15.3-20V-1", "#6B4320", 1)
-        + inked(spear, tassel, circle(15.3, -5.8, 1.7, fill=SKIN))
+        + inked(spear, group(tassel, fill=VERMILION), circle(15.3, -5.8, 1.7, fill=SKIN))
     )
 
 

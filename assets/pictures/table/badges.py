@@ -1,29 +1,32 @@
 """How a seat finished the deal, as a medal that needs no words: gold for a win, grey or red for a loss."""
 
-from drawing import BRONZE, INK, IVORY, at, circle, group, lettering, line, mirrored, outlined, path, rect, shadow
-from drawing import sparkle, star, svg
+from drawing import BRONZE, INK, IVORY, at, circle, group, line, mirrored, outlined, path, rect, shadow
+from drawing import sparkle, star, svg, text
 from props import AMBER, standing_chip
 
 
 def medal(fill, rim, *emblem, behind=""):
     disc = circle(0, 0, 17.5)
-    face = group(disc, fill=f"url(#{rim})") + circle(0, 0, 15.5, fill=fill, stroke="#000", stroke_opacity=0.4, stroke_width=0.5)
-    return svg(52, 44, at(26, 21, behind, shadow(disc, 1.2, 1), face, *emblem))
+    field = circle(0, 0, 15.5, fill=fill, stroke="#000", stroke_opacity=0.4, stroke_width=0.5)
+    face = group(disc, fill=f"url(#{rim})") + field
+    return svg(60, 54, at(30, 27, behind, shadow(disc, 1.2, 1), face, *emblem, scale=1.15))
 
 
 def laurel():
     leaf = outlined(path("M0 0Q-3.6-3.5 0-8Q3.6-3.5 0 0Z"), "url(#gold)", BRONZE, 0.4)
-    return mirrored(*(at(0, 0, at(0, 17.5, leaf, turn=-122), turn=turn) for turn in range(110, 0, -17)))
+    return mirrored(*(at(0, 0, at(0, 17.5, leaf, turn=-122), turn=turn) for turn in range(134, 40, -17)))
 
 
 def trophy():
-    handles = mirrored(line("M-6-7.5H-10.5Q-10.5-.5-4.5 0", BRONZE, 2.8), line("M-6-7.5H-10.5Q-10.5-.5-4.5 0", "#F3D27A", 1.6))
+    handle = "M-6-7.5H-10.5Q-10.5-.5-4.5 0"
+    handles = mirrored(line(handle, BRONZE, 2.8), line(handle, "#F3D27A", 1.6))
     cup = path("M-7.3-10.5H7.3Q7.8 1 1.6 3V6.5Q5 7 5.5 10.5H-5.5Q-5 7-1.6 6.5V3Q-7.8 1-7.3-10.5Z")
     return handles + outlined(cup, "url(#gold)", BRONZE, 0.6) + at(0, -4.5, star(5, 3.8, 1.7), fill="#B02A22")
 
 
 def crown_and_bolt():
-    crown = path("M-10 8L-12.5-6L-5.5-.5L0-10L5.5-.5L12.5-6L10 8Z") + mirrored(circle(12.3, -6.5, 1.6)) + circle(0, -10.5, 1.8)
+    pearls = mirrored(circle(12.3, -6.5, 1.6)) + circle(0, -10.5, 1.8)
+    crown = path("M-10 8L-12.5-6L-5.5-.5L0-10L5.5-.5L12.5-6L10 8Z") + pearls
     bolt = path("M2-4L-4.5 5.5H-.5L-2.2 14L5 3H1L3.5-4Z")
     return outlined(crown, "url(#gold)", BRONZE, 0.6) + outlined(bolt, "#FFF", "#3A1B5E", 0.9)
 
@@ -35,12 +38,14 @@ def thumb_down():
 
 def white_flag():
     cloth = path("M-5-10Q-1-12.5 3-10T11.5-10V1Q7 3.5 3 1T-5 1Z")
-    return at(-1.5, 0.5, outlined(cloth, IVORY, INK, 0.6), outlined(rect(-7, -11.5, 1.9, 23.5, 0.9), "#C8952F", INK, 0.5), turn=8)
+    pole = rect(-7, -11.5, 1.9, 23.5, 0.9)
+    return at(-1.5, 0.5, outlined(cloth, IVORY, INK, 0.6), outlined(pole, "#C8952F", INK, 0.5), turn=8)
 
 
 def pays_for_all():
-    """One seat pays the shares of all five losers."""
-    return standing_chip(-6, -6, 6, AMBER) + standing_chip(4.5, -7.5, 6, AMBER) + lettering(0, 11, 17, "×5", IVORY, "#3E0A08")
+    """One seat pays the winner all ten stakes."""
+    chips = standing_chip(-7.5, -5.5, 5, AMBER) + standing_chip(7, -5.5, 5, AMBER) + standing_chip(0, -8, 5.5, AMBER)
+    return chips + outlined(text(-0.5, 10, 15.5, "−10"), IVORY, "#3E0A08", 1.2)
 
 
 def pictures():

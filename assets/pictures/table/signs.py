@@ -6,7 +6,8 @@ from drawing import gradient, text
 
 SUITS = {"co": "heart", "ro": "diamond", "chuon": "club", "bich": "spade"}
 
-EYE = path("M-6.3 0Q0-7.5 6.3 0Q0 7.5-6.3 0Z", fill=IVORY) + circle(0, 0, 2.6, fill=INK) + circle(0.9, -0.9, 0.8, fill=IVORY)
+PUPIL = circle(0, 0, 2.6, fill=INK) + circle(0.9, -0.9, 0.8, fill=IVORY)
+EYE = path("M-6.3 0Q0-7.5 6.3 0Q0 7.5-6.3 0Z", fill=IVORY) + PUPIL
 CHEVRONS = line("M-4.3-.3L0-4.3L4.3-.3M-4.3 4.5L0 .5L4.3 4.5", IVORY, 2)
 # The two cards of the showdown, sliding apart.
 PARTED = group(
