@@ -28,6 +28,13 @@ if(VESKO_SANITIZE)
   add_link_options(-fsanitize=${VESKO_SANITIZE})
   # The instrumented code misleads this analysis; the release build keeps it.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+
+  add_library(sanitizer-defaults INTERFACE)
+  target_sources(sanitizer-defaults INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp>)
+  link_libraries(sanitizer-defaults)
+  # The sanitizers and the graphics driver must find the definitions in that file.
+  set(CMAKE_ENABLE_EXPORTS ON)
 endif()
 
 # Both only make the build faster.
