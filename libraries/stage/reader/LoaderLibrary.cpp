@@ -126,6 +126,11 @@ LoaderLibrary LoaderLibrary::withDefaults() {
     return library;
 }
 
+LoaderLibrary& LoaderLibrary::shared() {
+    static LoaderLibrary library = withDefaults();
+    return library;
+}
+
 LoaderLibrary& LoaderLibrary::add(std::string_view classKey, NodeLoader* loader) {
     loaders_.insert_or_assign(std::string{classKey}, loader);
     return *this;

@@ -13,6 +13,8 @@ class LoaderLibrary {
 public:
     /// Holds new loaders for Node, Sprite, NineSlice, Label, ColorLayer, ClippingNode, ScrollView and ControlButton.
     static LoaderLibrary withDefaults();
+    /// One library for the whole program, which starts with the defaults.
+    static LoaderLibrary& shared();
 
     /// Replaces an earlier loader of that key.
     LoaderLibrary& add(std::string_view classKey, NodeLoader* loader);
