@@ -39,6 +39,12 @@ int Value::toInt() const {
     return std::isnan(number) ? 0 : int(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 
+float Value::toFloat() const {
+    const double number = toDouble();
+    using Limits = std::numeric_limits<float>;
+    return std::isnan(number) ? 0 : float(std::clamp<double>(number, Limits::lowest(), Limits::max()));
+}
+
 double Value::toDouble() const {
     if (const auto* text = as<std::string>()) {
         return std::strtod(text->c_str(), nullptr);
@@ -48,7 +54,7 @@ double Value::toDouble() const {
 
 bool Value::toBool() const {
     if (const auto* text = as<std::string>()) {
-        return !text->empty() && *text != "0" && *text != "false";
+        return *text != "0" && *text != "false";
     }
     return toDouble() != 0;
 }
@@ -56,6 +62,9 @@ bool Value::toBool() const {
 std::string Value::toString() const {
     if (const auto* text = as<std::string>()) {
         return *text;
+    }
+    if (const auto* number = as<double>()) {
+        return fmt::format("{:.16f}", *number);
     }
     return convertNumber<std::string>(held_, [](auto number) { return fmt::format("{}", number); });
 }

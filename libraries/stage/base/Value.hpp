@@ -48,8 +48,11 @@ public:
     // The conversions never fail. A text gives its leading number, a number that is too large gives the nearest that
     // fits, and whatever has no such reading gives zero, false or nothing.
     int toInt() const;
+    float toFloat() const;
     double toDouble() const;
+    /// Of the texts only "0" and "false" are false.
     bool toBool() const;
+    /// A double gets 16 decimals.
     std::string toString() const;
     const ValueVector& toVector() const;
     const ValueMap& toMap() const;
