@@ -1,0 +1,101 @@
+#include "Classes/components/DataCatalogue.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "Classes/Money.hpp"
+#include "Classes/components/DataIds.hpp"
+#include "Classes/components/PlayerProfile.hpp"
+#include "libraries/stage/base/Clock.hpp"
+
+namespace vesko {
+namespace {
+
+template <class T, T Least = std::numeric_limits<T>::min(), T Most = std::numeric_limits<T>::max()>
+bool isNumber(std::string_view text) {
+    T number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc{} && stop == end && Least <= number && number <= Most;
+}
+
+bool isAnyText(std::string_view) {
+    return true;
+}
+
+/// An id that takes every value of its type.
+template <class Info>
+constexpr CatalogueEntry any(const char* fallback) {
+    if constexpr (std::is_same_v<typename Info::Value, std::string>) {
+        return {Info::Id, isAnyText, fallback};
+    } else {
+        return {Info::Id, isNumber<typename Info::Value>, fallback};
+    }
+}
+
+/// An id that takes the numbers below `Count`.
+template <class Info, unsigned Count>
+constexpr CatalogueEntry choice(const char* fallback) {
+    return {Info::Id, isNumber<unsigned, 0, Count - 1>, fallback};
+}
+
+template <class Info>
+constexpr CatalogueEntry flag(bool fallback) {
+    return choice<Info, 2>(fallback ? "1" : "0");
+}
+
+constexpr const char* Now = nullptr;
+
+constexpr CatalogueEntry Catalogue[] = {
+    choice<BackgroundIndexData, 3>("0"),
+    choice<CardFrontStyleData, 2>("0"),
+    choice<CardBackStyleData, 2>("1"),
+    flag<ShowRemainingCardsData>(true),
+    flag<SoundEnabledData>(true),
+    flag<MusicEnabledData>(true),
+    choice<AvatarIndexData, PlayerProfile::Count>("0"),
+    choice<LanguageData, 2>("0"),
+    any<DifficultyData>("3"),
+
+    choice<BetLevelData, BetLevelCount>("0"),
+    any<MoneyData>("0"), // Of the computer players; `Preferences` knows the player's own starting money.
+    flag<HasSavedGameData>(false),
+    any<SavedGameData>(""),
+    flag<LuckyStarData>(false),
+    any<GameCounterData>("0"),
+
+    any<WinCountData>("0"),
+    any<LossCountData>("0"),
+    any<ChoppedTwoCountData>("0"),
+    any<InstantWinCountData>("0"),
+    any<LaunchCountData>("0"),
+    any<LaunchCount2Data>("0"),
+
+    any<AppRateVersionData>(""),
+    any<AppRateLaunchCountData>("0"),
+    any<AppRateTimeData>(Now),
+    choice<AppRateStateData, 4>("0"),
+
+    flag<DailyRewardResetData>(true),
+    any<DailyStreakData>("0"),
+    any<DailyRewardTimeData>(Now),
+
+    // Reserved: they are kept, but nothing in the game names them.
+    {25, isAnyText, Now},
+    {27, isAnyText, Now},
+    {29, isAnyText, "1"},
+};
+
+} // namespace
+
+std::string CatalogueEntry::defaultText() const {
+    return fallback ? fallback : std::to_string(stage::WallClock::now());
+}
+
+const CatalogueEntry* findInCatalogue(jw::DataId id) {
+    const auto* entry = std::ranges::find(Catalogue, id, &CatalogueEntry::id);
+    return entry == std::end(Catalogue) ? nullptr : entry;
+}
+
+} // namespace vesko

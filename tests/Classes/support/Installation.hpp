@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Classes/AppSettings.hpp"
+#include "Classes/Config.hpp"
+#include "Classes/common/LanguageSwitcher.hpp"
+#include "Classes/components/Preferences.hpp"
+#include "Classes/components/PreferencesFile.hpp"
+#include "libraries/stage/files/Files.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/support/WriteFaults.hpp"
+
+namespace support {
+
+/// Makes the game's data forget all that is not on the disk, as the end of the program does.
+inline void quitGameData() {
+    vesko::Preferences::getInstance()->reset();
+    vesko::LanguageSwitcher::getInstance()->reset();
+    vesko::Config::getInstance()->reset();
+}
+
+/// Quits, then reads the preferences from the writable path as the next start does. The dictionaries stay empty.
+inline void restartGameData() {
+    quitGameData();
+    vesko::Preferences::getInstance()->initialize();
+}
+
+/// The game's data as on its first start, in a folder of its own and with no save key.
+struct Installation {
+    TempFolder folder;
+    WriteFaults writes;
+
+    Installation() {
+        stage::Files::instance().setWritablePath(folder.path());
+        restartGameData();
+    }
+
+    ~Installation() {
+        quitGameData();
+        stage::Files::instance() = {};
+        *vesko::AppSettings::getInstance() = {};
+    }
+
+    std::string preferencesPath() const { return folder.path(vesko::PreferencesFile::Name); }
+    std::string preferences() const { return folder.read(vesko::PreferencesFile::Name); }
+
+    /// Restarts with these bytes as the preferences file.
+    void restartWith(std::string_view preferences) const {
+        folder.write(vesko::PreferencesFile::Name, preferences);
+        restartGameData();
+    }
+};
+
+} // namespace support
