@@ -12,6 +12,7 @@
 #include "libraries/stage/files/Files.hpp"
 #include "libraries/stage/graphics/Renderer.hpp"
 #include "libraries/stage/graphics/View.hpp"
+#include "libraries/stage/net/HttpClient.hpp"
 
 namespace support {
 namespace {
@@ -57,12 +58,17 @@ Harness::Harness(WindowSize window)
 }
 
 Harness::~Harness() {
-    director().shutDown();
+    shutDown();
     stage::WallClock::fix({});
 }
 
-void Harness::restart(WindowSize window) {
+void Harness::shutDown() {
+    stage::HttpClient::instance().cancelAll();
     director().shutDown();
+}
+
+void Harness::restart(WindowSize window) {
+    shutDown();
     start(window);
 }
 

@@ -8,6 +8,8 @@
 #include "libraries/stage/base/Log.hpp"
 #include "libraries/stage/graphics/Image.hpp"
 #include "libraries/stage/scene/Director.hpp"
+#include "tests/support/LinkRecorder.hpp"
+#include "tests/support/SoundRecorder.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace support {
@@ -25,8 +27,8 @@ inline constexpr WindowSize NarrowWindow{1080, 720};
 inline constexpr WindowSize WideWindow{1600, 720};
 
 /// The stage as the main loop runs it, for a test or a benchmark: real GL off the screen, an empty scene, an empty
-/// writable folder, and input by way of the window's own event queue. Time passes only when it is told to.
-/// All is shut down again when the harness goes. One at a time.
+/// writable folder, recorded sounds and links, and input by way of the window's own event queue. Time passes only
+/// when it is told to. All is shut down again when the harness goes. One at a time.
 class Harness {
 public:
     static constexpr float FrameTime = 1.0f / 60;
@@ -39,7 +41,11 @@ public:
     static stage::Director& director() { return stage::Director::instance(); }
     static stage::Scene* scene() { return director().runningScene(); }
     const TempFolder& writableFolder() const { return writable_; }
+    SoundRecorder& sounds() { return sounds_; }
+    LinkRecorder& links() { return links_; }
 
+    /// Ends the requests, the scenes and the view, as quitting does.
+    static void shutDown();
     /// Shuts the stage down and starts it again, as a new run would. The writable folder stays.
     void restart(WindowSize window = SmallWindow);
 
@@ -86,6 +92,8 @@ private:
     std::vector<std::string> problems_;
     stage::LogRedirect log_;
     TempFolder writable_;
+    SoundRecorder sounds_;
+    LinkRecorder links_;
     std::vector<stage::InputEvent> input_;
 };
 

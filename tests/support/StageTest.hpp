@@ -36,7 +36,7 @@ protected:
 
     /// Shuts down while the members of a derived fixture, which the nodes' callbacks may refer to, are still there.
     void TearDown() override {
-        director().shutDown();
+        shutDown();
         EXPECT_THAT(takeProblems(), testing::IsEmpty()) << "Unexpected lines in the log";
     }
 };

@@ -1,6 +1,6 @@
 #include "libraries/stage/actions/Actions.hpp"
 
-#include "tests/libraries/stage/scene/Probe.hpp"
+#include "tests/support/Probe.hpp"
 #include "tests/support/StageTest.hpp"
 
 namespace stage {

@@ -3,7 +3,7 @@
 #include "libraries/stage/actions/Actions.hpp"
 #include "libraries/stage/graphics/View.hpp"
 #include "libraries/stage/scene/ColorLayer.hpp"
-#include "tests/libraries/stage/scene/Probe.hpp"
+#include "tests/support/Probe.hpp"
 #include "tests/support/StageTest.hpp"
 
 namespace stage {

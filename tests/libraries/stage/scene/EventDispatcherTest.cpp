@@ -1,5 +1,5 @@
 #include "libraries/stage/graphics/View.hpp"
-#include "tests/libraries/stage/scene/Probe.hpp"
+#include "tests/support/Probe.hpp"
 #include "tests/support/StageTest.hpp"
 
 namespace stage {

@@ -1,7 +1,7 @@
 #include "libraries/stage/actions/Actions.hpp"
 #include "libraries/stage/scene/ColorLayer.hpp"
 #include "libraries/stage/scene/Component.hpp"
-#include "tests/libraries/stage/scene/Probe.hpp"
+#include "tests/support/Probe.hpp"
 #include "tests/support/StageTest.hpp"
 
 namespace stage {

@@ -1,7 +1,7 @@
 #include <numeric>
 #include <thread>
 
-#include "tests/libraries/stage/scene/Probe.hpp"
+#include "tests/support/Probe.hpp"
 #include "tests/support/StageTest.hpp"
 
 namespace stage {
