@@ -112,9 +112,10 @@ void EditBox::setTextColor(Color color) {
 }
 
 void EditBox::beginEditingOnTap() {
-    setTouchEventListener([this](Object*, TouchPhase phase) {
-        if (phase == TouchPhase::Ended) {
-            beginEditing();
+    setTouchEventListener([](Object* sender, TouchPhase phase) {
+        auto* box = dynamic_cast<EditBox*>(sender);
+        if (box && phase == TouchPhase::Ended) {
+            box->beginEditing();
         }
     });
 }
