@@ -52,7 +52,7 @@ void Node::addProtectedChild(Node* child, int zOrder) {
 }
 
 void Node::adopt(Node* child, int zOrder, bool asProtected) {
-    if (!check(child && child != this && !child->parent_)) {
+    if (!check(child && child != this && !child->parent_ && !child->running_)) {
         return;
     }
     const Ref<Node> held = child;
