@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "libraries/stage/base/Log.hpp"
 #include "libraries/stage/files/Files.hpp"
@@ -12,49 +13,75 @@
 namespace stage {
 namespace {
 
-/// What must be known before decoding. The decoder allocates whatever a header asks for, and accepts half a JPEG.
-struct Outline {
-    std::uint32_t longestSide = 0;
-    bool complete = false;
-};
+std::nullopt_t refuse(std::string_view name, std::string_view reason) {
+    logError("Cannot decode the picture {}: {}", name, reason);
+    return std::nullopt;
+}
 
-/// Bytes past the end count as zero.
-std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t length) {
-    std::uint32_t number = 0;
-    for (std::size_t i = offset; i < offset + length; ++i) {
-        number = number << 8 | (i < bytes.size() ? std::uint8_t(bytes[i]) : 0);
+std::nullopt_t refuseSize(std::string_view name, std::uint32_t side) {
+    return refuse(name, fmt::format("a side of {} pixels is more than {}", side, Image::MaxSide));
+}
+
+/// Without SDL in between: it would hold a second copy of a sheet, and let the decoder write to standard error.
+std::optional<Image> decodePng(std::string_view bytes, std::string_view name) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> release{&png, png_image_free};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        return refuse(name, png.message);
     }
-    return number;
+    if (const std::uint32_t side = std::max(png.width, png.height); side > Image::MaxSide) {
+        return refuseSize(name, side);
+    }
+
+    Image image{int(png.width), int(png.height)};
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    if (!png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr)) {
+        return refuse(name, png.message);
+    }
+    return image;
 }
 
-Outline pngOutline(std::string_view bytes) {
-    const bool headerFirst = bytes.find("IHDR") == 12;
-    return {std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)),
-            headerFirst && bytes.rfind("IEND") != std::string_view::npos};
-}
-
-/// Walks the segments up to the first scan, which skips any thumbnail with its own size and end marker.
-Outline jpegOutline(std::string_view bytes) {
+/// The longer side of a JPEG, or nothing when it is cut short. SDL would allocate whatever the header asks for, and
+/// accept half a picture. Walking the segments skips any thumbnail, which has its own size and its own end.
+std::optional<std::uint32_t> surveyJpeg(std::string_view bytes) {
     constexpr std::uint32_t Filler = 0xFFFF;
     constexpr std::uint32_t StartOfScan = 0xFFDA;
+    constexpr std::string_view EndOfImage = "\xFF\xD9";
+    const auto word = [bytes](std::size_t at) -> std::uint32_t {
+        return at + 1 < bytes.size() ? std::uint8_t(bytes[at]) << 8 | std::uint8_t(bytes[at + 1]) : 0;
+    };
     const auto startsFrame = [](std::uint32_t marker) {
         return (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
     };
 
-    Outline outline;
-    for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xFF;) {
-        const std::uint32_t marker = bigEndian(bytes, at, 2);
-        if (marker == StartOfScan) {
-            outline.complete = outline.longestSide > 0 && bytes.find("\xFF\xD9", at) != std::string_view::npos;
-            break;
+    std::uint32_t side = 0;
+    std::size_t at = 2;
+    for (; word(at) > 0xFF00 && word(at) != StartOfScan; at += word(at) == Filler ? 1 : 2 + word(at + 2)) {
+        if (startsFrame(word(at))) {
+            side = std::max({side, word(at + 5), word(at + 7)});
         }
-        if (startsFrame(marker)) {
-            outline.longestSide =
-                std::max({outline.longestSide, bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2)});
-        }
-        at += marker == Filler ? 1 : 2 + bigEndian(bytes, at + 2, 2);
     }
-    return outline;
+    const bool complete = side > 0 && word(at) == StartOfScan && bytes.find(EndOfImage, at) != bytes.npos;
+    return complete ? std::optional{side} : std::nullopt;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes, std::string_view name) {
+    const auto side = surveyJpeg(bytes);
+    if (!side) {
+        return refuse(name, "it is incomplete");
+    }
+    if (*side > Image::MaxSide) {
+        return refuseSize(name, *side);
+    }
+
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG);
+    const Surface surface{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE)};
+    auto image = surface ? imageOf(*surface) : std::nullopt;
+    if (!image) {
+        return refuse(name, SDL_GetError());
+    }
+    return image;
 }
 
 } // namespace
@@ -63,30 +90,13 @@ Image::Image(int width, int height, Color fill)
     : width_{width}, height_{height}, pixels_(std::size_t(width) * height, fill) {}
 
 std::optional<Image> Image::decode(std::string_view bytes, std::string_view name) {
-    const auto refuse = [name](std::string_view reason) {
-        logError("Cannot decode the picture {}: {}", name, reason);
-        return std::nullopt;
-    };
-
-    const bool png = bytes.starts_with("\x89PNG\r\n\x1A\n");
-    if (!png && !bytes.starts_with("\xFF\xD8\xFF")) {
-        return refuse("it is neither a PNG nor a JPEG");
+    if (bytes.starts_with("\x89PNG")) {
+        return decodePng(bytes, name);
     }
-    const Outline outline = png ? pngOutline(bytes) : jpegOutline(bytes);
-    if (!outline.complete) {
-        return refuse("it is incomplete");
+    if (bytes.starts_with("\xFF\xD8\xFF")) {
+        return decodeJpeg(bytes, name);
     }
-    if (outline.longestSide > MaxSide) {
-        return refuse(fmt::format("a side of {} pixels is more than {}", outline.longestSide, MaxSide));
-    }
-
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Surface surface{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE)};
-    auto image = surface ? imageOf(*surface) : std::nullopt;
-    if (!image) {
-        return refuse(SDL_GetError());
-    }
-    return image;
+    return refuse(name, "it is neither a PNG nor a JPEG");
 }
 
 std::optional<Image> Image::load(std::string_view file) {

@@ -93,8 +93,12 @@ TextLayout TextLayout::of(std::u32string_view text, const TextFormat& format, Fo
     const Size room{box.width > 0 ? box.width : Unbounded, box.height > 0 ? box.height : Unbounded};
     float fontSize = std::max(LeastFontSize, format.fontSize);
     Paragraph paragraph = wrap(text, room.width / fontSize, font);
-    while (format.overflow == Overflow::Shrink && fontSize > LeastFontSize &&
-           (paragraph.breaksWord || paragraph.size.height * fontSize > room.height + Slack)) {
+    const auto overflows = [&] {
+        // Lines that were squeezed until they just fit would touch the rim of their button.
+        const float margin = fontSize < format.fontSize && paragraph.lines.size() > 1 ? Font::LineHeight / 2 : 0;
+        return paragraph.breaksWord || (paragraph.size.height + margin) * fontSize > room.height + Slack;
+    };
+    while (format.overflow == Overflow::Shrink && fontSize > LeastFontSize && overflows()) {
         fontSize *= ShrinkStep;
         paragraph = wrap(text, room.width / fontSize, font);
     }

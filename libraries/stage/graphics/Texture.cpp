@@ -58,15 +58,16 @@ void uploadLevel(int level, int width, int height, const Color* pixels) {
 void uploadWithMipmaps(Image image) {
     int width = image.width();
     int height = image.height();
+    const bool powerOfTwo = std::has_single_bit(unsigned(width)) && std::has_single_bit(unsigned(height));
+    const bool mipmapped = powerOfTwo || SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+    // Said first, so that the driver makes room for all levels at once.
+    if (mipmapped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+
     premultiply(image);
     uploadLevel(0, width, height, image.pixels().data());
-
-    const bool powerOfTwo = std::has_single_bit(unsigned(width)) && std::has_single_bit(unsigned(height));
-    if (!powerOfTwo && !SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {
-        return;
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    for (int level = 1; width > 1 || height > 1; ++level) {
+    for (int level = 1; mipmapped && (width > 1 || height > 1); ++level) {
         halve(image.pixels(), width, height);
         uploadLevel(level, width, height, image.pixels().data());
     }

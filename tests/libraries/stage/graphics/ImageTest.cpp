@@ -43,9 +43,9 @@ TEST(Image, RefusesBadBytesWithOneLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "neither"},
         {"GIF89a", "neither"},
-        {png.substr(0, 10), "incomplete"},
-        {png.substr(0, png.size() / 2), "incomplete"},
-        {patched(png, 18), "32639 pixels"},
+        {png.substr(0, 10), "end of data"},
+        {png.substr(0, pixelData + 8), "end of data"},
+        {encoded({Image::MaxSide + 1, 1}), "4097 pixels"},
         {patched(png, pixelData), "bad.bin"},
         {jpeg.substr(0, 5), "incomplete"},
         {jpeg.substr(0, jpeg.size() / 2), "incomplete"},

@@ -85,7 +85,7 @@ TEST_F(Labels, ShrinkNoMoreThanTheyMustAndGrowBack) {
     EXPECT_NEAR(label->layout().fontSize, 9.8f, 0.2f);
 
     label->setText("A\nB\nC\nD\nE");
-    EXPECT_NEAR(label->layout().textSize.height, 98.5f, 1.5f);
+    EXPECT_NEAR(label->layout().textSize.height, 89.5f, 1.5f) << "all but half a line of the box";
 
     label->setText("OK");
     EXPECT_EQ(label->layout().fontSize, 20);
