@@ -28,17 +28,22 @@ void addMovingSprites(stage::Node* parent) {
     }
 }
 
-/// Makes whole frames, and reports what each of them drew and allocated.
+/// Times `frame` and reports what it allocates.
+void measure(benchmark::State& state, const auto& frame) {
+    const auto before = bench::Allocations::now();
+    for (auto _ : state) {
+        frame();
+    }
+    const std::size_t allocations = (bench::Allocations::now() - before).count;
+    state.counters["allocations"] = {double(allocations), benchmark::Counter::kAvgIterations};
+}
+
+/// Makes whole frames, and reports what each of them drew.
 void measureFrames(benchmark::State& state, Harness& harness) {
     harness.advance(0.1f);
     const stage::RenderCounters& counters = Director::instance().renderer()->counters();
     const std::size_t drawnBefore = counters.framesDrawn;
-    const auto before = bench::Allocations::now();
-    for (auto _ : state) {
-        harness.step();
-    }
-    const std::size_t allocations = (bench::Allocations::now() - before).count;
-    state.counters["allocations"] = {double(allocations), benchmark::Counter::kAvgIterations};
+    measure(state, [&] { harness.step(); });
     state.counters["drawn"] = {double(counters.framesDrawn - drawnBefore), benchmark::Counter::kAvgIterations};
     state.counters["drawCalls"] = double(counters.drawCalls);
 }
@@ -47,12 +52,13 @@ void measureFrames(benchmark::State& state, Harness& harness) {
 /// Target: 0.1 ms, one draw call and no allocation.
 void MovingSpritesBeforeGl(benchmark::State& state) {
     Harness harness;
+    harness.director().setView(nullptr);
     addMovingSprites(harness.scene());
     stage::DrawList list;
     stage::DrawList last;
     stage::Batcher batcher;
     const auto frame = [&] {
-        harness.director().scheduler().update(Harness::FrameTime);
+        harness.director().step(Harness::FrameTime);
         std::swap(list, last);
         list.reset(1);
         harness.director().visit(list);
@@ -62,12 +68,7 @@ void MovingSpritesBeforeGl(benchmark::State& state) {
 
     frame();
     frame();
-    const auto before = bench::Allocations::now();
-    for (auto _ : state) {
-        frame();
-    }
-    const std::size_t allocations = (bench::Allocations::now() - before).count;
-    state.counters["allocations"] = {double(allocations), benchmark::Counter::kAvgIterations};
+    measure(state, frame);
     state.counters["drawCalls"] = double(batcher.batches().size());
 }
 BENCHMARK(MovingSpritesBeforeGl)->Unit(benchmark::kMillisecond);

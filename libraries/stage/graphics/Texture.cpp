@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <SDL_video.h>
+#include <malloc.h>
 
 #include "libraries/stage/graphics/Gl.hpp"
 
@@ -150,6 +151,8 @@ void Texture::upload() {
         uploadLevel(0, int(pixelSize_.width), int(pixelSize_.height), nullptr);
     } else {
         uploadWithMipmaps(std::exchange(image_, {}));
+        // Or the allocator would keep the megabytes that the pixels took for the rest of the run.
+        malloc_trim(0);
     }
 }
 
