@@ -71,7 +71,7 @@ Handler resolve(const Property& property, std::string_view selector,
 } // namespace
 
 Size Property::containerSize() const {
-    return parent ? parent->contentSize() : reader.rootContainerSize();
+    return parent ? parent->childArea() : reader.rootContainerSize();
 }
 
 std::vector<std::string_view> Property::words() const {

@@ -114,6 +114,8 @@ public:
     /// Adding, removing and reordering change the list at once, so loop over a copy if the loop may do any of them.
     const Children& children() const { return holder().children_; }
     std::size_t childCount() const { return children().size(); }
+    /// The size of the space in which the children are placed.
+    Size childArea() const { return holder().contentSize_; }
     Node* childByName(std::string_view name) const;
     Node* childByTag(int tag) const;
 
