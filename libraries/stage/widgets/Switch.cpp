@@ -14,6 +14,7 @@ constexpr float SlideSeconds = 0.15f;
 constexpr float DragThreshold = 4;
 /// A switch is slim, so it answers this far around itself.
 constexpr float Reach = 4;
+constexpr float Sliver = 0.5f;
 
 } // namespace
 
@@ -90,6 +91,10 @@ void Switch::reportTouch(TouchPhase phase) {
 }
 
 void Switch::draw(DrawList& list, const Transform& world) {
+    // A part that has slid behind the thumb would peep round it.
+    onPart_->setVisible(thumb_->position().x > thumbStop(false) + Sliver);
+    offPart_->setVisible(thumb_->position().x < thumbStop(true) - Sliver);
+
     list.beginMask();
     mask_->visit(list, world);
     list.beginClip();
