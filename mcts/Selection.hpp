@@ -26,6 +26,9 @@ public:
         if (!node.isExpanded()) {
             return &node.expand();
         }
+        if (node.getChildrenCount() == 1) {
+            return &node.getChild(0); // Forced moves are common, and not worth a logarithm.
+        }
         const float exploration = explorationConstant_ * std::log(static_cast<float>(node.getVisitCount()));
         return detail::findBest(node.getChildren(), [exploration](const Node& child) {
             const float perVisit = 1 / static_cast<float>(child.getVisitCount());

@@ -38,10 +38,11 @@ public:
 
     /// A move for the seat to move in a state that is not terminal. Throws what a task threw.
     Action computeActions(const State& state, const Logger& logger) const {
+        const auto start = Clock::now();
         const auto launch = taskCount_ == 1 ? std::launch::deferred : std::launch::async;
         std::vector<std::future<std::vector<Action>>> tasks;
         for (std::uint64_t task = 0; task < taskCount_; ++task) {
-            tasks.push_back(std::async(launch, [&] { return growTrees(state, logger); }));
+            tasks.push_back(std::async(launch, [&] { return growTrees(state, logger, start); }));
         }
 
         std::vector<Action> answers;
@@ -54,18 +55,22 @@ public:
     }
 
 private:
-    std::vector<Action> growTrees(const State& state, const Logger& logger) const {
-        const auto budget = duration_ / static_cast<std::int64_t>(treesPerTask());
-        const Tree<Node, Selection, Backpropagation, FinalSelection> tree{iterationCount_, budget, selection_,
-                                                                          backpropagation_, finalSelection_};
+    using Clock = std::chrono::steady_clock;
+
+    std::vector<Action> growTrees(const State& state, const Logger& logger, Clock::time_point start) const {
         std::vector<Action> answers;
-        while (answers.size() < treesPerTask()) {
+        for (std::int64_t treesLeft = treesPerTask(); treesLeft > 0; --treesLeft) {
+            // Freeing a tree and waiting for a core take time too. The trees still to come make up for it.
+            const auto timeLeft = duration_ - std::chrono::floor<std::chrono::milliseconds>(Clock::now() - start);
+            const auto budget = std::min(duration_ / treesPerTask(), timeLeft / treesLeft);
+            const Tree<Node, Selection, Backpropagation, FinalSelection> tree{iterationCount_, budget, selection_,
+                                                                              backpropagation_, finalSelection_};
             answers.push_back(tree.computeAction(creator_.createNode(state), logger));
         }
         return answers;
     }
 
-    std::uint64_t treesPerTask() const { return std::max<std::uint64_t>(treeCount_, 1); }
+    std::int64_t treesPerTask() const { return std::max<std::int64_t>(static_cast<std::int64_t>(treeCount_), 1); }
 
     template <class T>
     TreeBuilder& set(T& setting, T value) {

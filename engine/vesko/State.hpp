@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -71,7 +70,7 @@ public:
     bool isNew() const { return last_player_index_ == NoPlayer; }
     /// No card has been put down in this round.
     bool isNewRound() const { return winning_round_player_index_ == NoPlayer; }
-    bool isOver() const { return std::ranges::all_of(players_, &PlayerState::isFinished); }
+    bool isOver() const;
     bool isTerminal() const override { return isOver(); }
     unsigned countFinishedPlayers() const;
 
@@ -161,6 +160,17 @@ private:
     Action last_action_;
     std::array<PlayerState, PlayerCount> players_;
 };
+
+// These two are in the header because playouts call them at every move.
+
+inline bool State::isOver() const {
+    for (const PlayerState& player : players_) {
+        if (!player.isFinished()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 void State::findMoves(unsigned seat, auto&& callback) const {
     const auto as = [&callback](Action::Type type) {

@@ -12,23 +12,26 @@ namespace engine::vesko {
 std::vector<Action> State::getLegalMoves(unsigned seat) const {
     std::vector<Action> moves;
     if (seat == next_player_index_) {
-        // A card is offered at most once, but for a three that can both beat and be folded.
         moves.reserve(getCollection(seat).size());
         findMoves(seat, [&moves](const Action& move) { moves.push_back(move); });
     }
     return moves;
 }
 
-void State::playRandomMove(unsigned seat) {
+// The search spends most of its time here, so the whole move is compiled as one piece.
+[[gnu::flatten]] void State::playRandomMove(unsigned seat) {
     thread_local auto random = mcts::makeSeededEngine<std::minstd_rand>();
 
     // The nth move replaces the choice with a chance of one in n, which is fair to all without making a list of them.
+    // One draw has the digits for all of them: with at most seven moves, the odds are off by parts in a million.
+    auto digits = static_cast<unsigned>(random());
     Action chosen;
     unsigned count = 0;
     findMoves(seat, [&](const Action& move) {
-        if (++count == 1 || std::uniform_int_distribution{1u, count}(random) == 1) {
+        if (digits % ++count == 0) {
             chosen = move;
         }
+        digits /= count;
     });
     applyAction(chosen);
 }
