@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include <rapidjson/document.h>
@@ -30,8 +31,9 @@ public:
         if (std::uint64_t integer; readsAs(text, integer)) {
             return document_.Uint64(integer);
         }
-        const double number = std::strtod(text.c_str(), nullptr);
-        return std::isfinite(number) && document_.Double(number);
+        // Written with 16 digits, the largest double is itself rounded up beyond the range.
+        constexpr double Largest = std::numeric_limits<double>::max();
+        return document_.Double(std::clamp(std::strtod(text.c_str(), nullptr), -Largest, Largest));
     }
 
     bool StartObject() { return levelsLeft_-- > 0 && document_.StartObject(); }
