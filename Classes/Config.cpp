@@ -1,20 +1,12 @@
 #include "Classes/Config.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "json/JSONUtils.hpp"
-#include "libraries/stage/graphics/View.hpp"
-#include "libraries/stage/host/HostBridge.hpp"
-#include "libraries/stage/scene/Director.hpp"
 
 namespace vesko {
 namespace {
-
-std::string askHost(std::string_view method) {
-    return stage::HostBridge::instance().call("com/quellorant/AppActivity", method).value_or("");
-}
 
 /// Toward zero, to the nearest value that fits.
 std::int64_t truncate(float number) {
@@ -57,39 +49,6 @@ Config* Config::getInstance() {
 void Config::initial() {
     partner_ = "PELU01";
     versionCode_ = "1.0";
-}
-
-int Config::getResourcesPackage() const {
-    const stage::View* view = stage::Director::instance().view();
-    return getResourcesPackage(getScreenSize(), view ? view->frameSize() : stage::Size{});
-}
-
-int Config::getResourcesPackage(int screenSize, stage::Size frame) const {
-    if (screenSize != 0) {
-        return screenSize - 1;
-    }
-    const stage::Size design = getDesignResolution();
-    const float pixelsPerPoint = std::min(frame.width / design.width, frame.height / design.height);
-    if (pixelsPerPoint >= 3) {
-        return 2;
-    }
-    return pixelsPerPoint >= 1.5f ? 1 : 0;
-}
-
-std::string Config::getBundleId() const {
-    return askHost("getBundleId");
-}
-
-std::string Config::getBuildCode() const {
-    return askHost("getBuildCode");
-}
-
-std::string Config::getUDID() const {
-    return askHost("getUDID");
-}
-
-std::string Config::getDeviceName() const {
-    return askHost("getDeviceName");
 }
 
 void Config::onUpdate(const std::string& body) {

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <bit>
 
-#include <fmt/core.h>
-
 #include "libraries/jw-library/JWDigest.hpp"
 
 namespace jw {
@@ -74,8 +72,10 @@ void detail::calc(const void* bytes, std::size_t count, unsigned char* digest) {
 }
 
 void detail::convertByteToHexString(const unsigned char* digest, char* text) {
+    constexpr const char* Digits = "0123456789abcdef";
     for (std::size_t i = 0; i < Sha1Size; ++i) {
-        text = fmt::format_to(text, "{:02x}", digest[i]);
+        *text++ = Digits[digest[i] / 16];
+        *text++ = Digits[digest[i] % 16];
     }
     *text = '\0';
 }

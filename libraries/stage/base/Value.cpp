@@ -83,6 +83,8 @@ const Value& Value::operator[](std::string_view key) const {
     return orEmpty(entry == entries.end() ? nullptr : &entry->second);
 }
 
-bool Value::operator==(const Value& other) const = default;
+bool Value::operator==(const Value& other) const {
+    return held_ == other.held_;
+}
 
 } // namespace stage
