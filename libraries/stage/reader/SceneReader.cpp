@@ -1,5 +1,7 @@
 #include "libraries/stage/reader/SceneReader.hpp"
 
+#include <algorithm>
+
 #include "libraries/stage/base/Log.hpp"
 #include "libraries/stage/base/Value.hpp"
 #include "libraries/stage/files/Files.hpp"
@@ -30,6 +32,17 @@ void offerMember(const Property& property) {
     }
 }
 
+/// So that a node can be found by what the file calls it. The outermost file's word counts.
+void nameAfterBinding(Node& node, const NodeDescription& description) {
+    for (const std::string_view binding : {"member", "block", "controlBlock"}) {
+        const auto& attributes = description.attributes;
+        const auto last = std::ranges::find(attributes.rbegin(), attributes.rend(), binding, &Attribute::name);
+        if (last != attributes.rend() && node.name().empty()) {
+            node.setName(last->text);
+        }
+    }
+}
+
 } // namespace
 
 /// Turns one description into nodes, which the autorelease pool holds meanwhile.
@@ -55,6 +68,7 @@ public:
                                  fmt::format("{} has no property {}", description.classKey, attribute.name)};
             }
         }
+        nameAfterBinding(*node, description);
         if (parent) {
             parent->addChild(node);
         }
