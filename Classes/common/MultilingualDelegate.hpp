@@ -20,6 +20,7 @@ public:
     virtual void setText(const std::string& text) = 0;
     virtual std::string getText() const = 0;
 
+    const std::string& getKey() const { return key_; }
     /// Replaces the arguments as well.
     void setKey(std::string key, std::vector<std::string> arguments = {});
     void setFormat(std::vector<std::string> arguments);

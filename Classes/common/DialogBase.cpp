@@ -1,0 +1,58 @@
+#include "Classes/common/DialogBase.hpp"
+
+#include "Classes/services/ServiceLocator.hpp"
+#include "libraries/stage/scene/ColorLayer.hpp"
+#include "libraries/stage/scene/Director.hpp"
+#include "libraries/stage/scene/Listener.hpp"
+
+namespace vesko {
+
+stage::Node* createShade() {
+    return stage::ColorLayer::create(stage::Color::Black.withAlpha(100));
+}
+
+bool DialogBase::init() {
+    if (!Dialog::init()) {
+        return false;
+    }
+    addDialogWillShowCallback([this](Dialog*) { blockTouches(); });
+    if (traits_.dimsAndCentres) {
+        addDialogWillShowCallback([this](Dialog*) { dimAndCentre(); });
+    }
+    return true;
+}
+
+void DialogBase::show(std::size_t level) {
+    setEnabled(true);
+    Dialog::show(level);
+}
+
+void DialogBase::hide() {
+    // The dialog leaves only in a later frame, and its buttons would work until then.
+    if (isEnabled()) {
+        setEnabled(false);
+        Dialog::hide();
+    }
+}
+
+void DialogBase::onEnter() {
+    Dialog::onEnter();
+    if (!traits_.screenName.empty()) {
+        ServiceLocator::getAnalytics()->trackScreen(std::string{traits_.screenName});
+    }
+}
+
+void DialogBase::blockTouches() {
+    // The dialog stack pauses what lies beneath, but not what is added there afterwards.
+    auto* listener = stage::TouchListener::create();
+    listener->swallows = true;
+    listener->onBegan = [](const stage::Touch&, stage::Event&) { return true; };
+    stage::Director::instance().events().addListener(listener, getContainer());
+}
+
+void DialogBase::dimAndCentre() {
+    getContainer()->addChild(createShade(), -1);
+    setPosition(stage::Director::instance().windowSize().center());
+}
+
+} // namespace vesko
