@@ -1,0 +1,19 @@
+#include "Classes/common/WaitingDialog.hpp"
+
+#include "Classes/common/WaitingSprite.hpp"
+#include "libraries/stage/scene/Director.hpp"
+
+namespace vesko {
+
+bool WaitingDialog::init() {
+    WaitingSprite* spinner = WaitingSprite::openNode();
+    if (!spinner || !DialogBase::init()) {
+        return false;
+    }
+    spinner->setNormalizedPosition(stage::Middle);
+    addChild(spinner);
+    setContentSize(stage::Director::instance().windowSize());
+    return true;
+}
+
+} // namespace vesko
