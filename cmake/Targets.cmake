@@ -1,6 +1,11 @@
-# Sets `variable` to the C++ sources of the current folder and of the folders below it.
+# vesko_sources(<variable> [<regex>])
+#
+# Sets the variable to the C++ sources of the current folder and of the folders below it, less those that match.
 function(vesko_sources variable)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  if(ARGN)
+    list(FILTER sources EXCLUDE REGEX ${ARGN})
+  endif()
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -9,10 +14,7 @@ endfunction()
 # Makes the current folder a static library. Headers are included by their path from the root of the project.
 function(vesko_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" EXCLUDE "PUBLIC;PRIVATE")
-  vesko_sources(sources)
-  if(arg_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
-  endif()
+  vesko_sources(sources ${arg_EXCLUDE})
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -24,17 +26,17 @@ function(vesko_library name)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
-# vesko_tests(<name> LINK <library>... [DEPENDS <target>...] [THREADED <filter>])
+# vesko_tests(<name> LINK <library>... [EXCLUDE <regex>] [DEPENDS <target>...] [THREADED <filter>])
 #
 # Makes the current folder a test program. Every test runs in a process of its own. THREADED is the GoogleTest filter
 # of the tests that start threads: only they run under Thread Sanitizer.
 function(vesko_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" THREADED "LINK;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE;THREADED" "LINK;DEPENDS")
   set(filter "*")
   if(VESKO_SANITIZE STREQUAL "thread")
     set(filter ${arg_THREADED})
   endif()
-  vesko_sources(sources)
+  vesko_sources(sources ${arg_EXCLUDE})
   if(NOT filter OR NOT sources)
     return()
   endif()
