@@ -53,6 +53,10 @@ std::unique_ptr<View> View::create(const ViewOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Merely trying Wayland outside a session makes its library write an error line.
+    if (!std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logError("Cannot open a window: {}", SDL_GetError());
         return nullptr;
@@ -71,6 +75,7 @@ std::unique_ptr<View> View::create(const ViewOptions& options) {
 }
 
 View::~View() {
+    setWakeable(false);
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     GlyphAtlas::instance().clear();
@@ -99,6 +104,10 @@ bool View::open(const ViewOptions& options) {
     }
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    setWakeable(true);
+    if (const auto icon = options.iconFile.empty() ? std::nullopt : Image::load(options.iconFile)) {
+        SDL_SetWindowIcon(window_, surfaceOver(*icon).get());
+    }
 
     // A window may not have grown to the full screen yet, so then the screen is asked.
     SDL_Rect start{};
@@ -130,10 +139,6 @@ void View::measure() {
 void View::setDesignResolution(Size design) {
     designHeight_ = design.height;
     damaged_ = true;
-}
-
-void View::setIcon(const Image& icon) {
-    SDL_SetWindowIcon(window_, surfaceOver(icon).get());
 }
 
 void View::present() {

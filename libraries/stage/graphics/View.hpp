@@ -13,8 +13,6 @@ union SDL_Event;
 
 namespace stage {
 
-class Image;
-
 /// The least number of bits that the drawing surface must have. Colours always get eight, or gradients would band.
 struct SurfaceFormat {
     int red = 8;
@@ -28,6 +26,8 @@ struct SurfaceFormat {
 
 struct ViewOptions {
     std::string title = "Vesko";
+    /// Empty for none.
+    std::string iconFile;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
@@ -61,7 +61,6 @@ public:
     /// Pixels for each of the desktop's own units of length: 2 on a screen of double density.
     float density() const { return density_; }
 
-    void setIcon(const Image& icon);
     /// Whether typing gives `TextInput`. Off at the start.
     void setTakesText(bool takes);
 
@@ -82,6 +81,8 @@ private:
 
     bool open(const ViewOptions& options);
     void measure();
+    /// Outside the life of the event queue, `wake` must not touch it.
+    static void setWakeable(bool wakeable);
 
     std::optional<InputEvent> translate(const SDL_Event& event);
     std::optional<InputEvent> windowChanged(int change);

@@ -1,7 +1,5 @@
 // The half of the view that turns SDL's events into ours.
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 #include <SDL.h>
@@ -47,17 +45,6 @@ std::optional<InputEvent> View::poll() {
         }
     }
     return std::nullopt;
-}
-
-void View::wait(std::chrono::milliseconds timeout) {
-    constexpr std::chrono::milliseconds Longest{std::numeric_limits<int>::max()};
-    SDL_WaitEventTimeout(nullptr, int(std::clamp(timeout, {}, Longest).count()));
-}
-
-void View::wake() {
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    SDL_PushEvent(&event);
 }
 
 std::optional<InputEvent> View::translate(const SDL_Event& event) {
