@@ -62,6 +62,9 @@ public:
         }
     }
 
+    /// The objects that it has, free or handed out.
+    std::size_t size() const { return free_.size() + inUse_.size(); }
+
 private:
     static bool isHeldOnlyByPool(const T* object) { return object->referenceCount() == 1; }
 
