@@ -1,3 +1,4 @@
+#include "Classes/LibraryEntry.hpp"
 #include "desktop/DataFolder.hpp"
 #include "desktop/Environment.hpp"
 #include "desktop/Host.hpp"
@@ -7,19 +8,9 @@
 #include "libraries/stage/base/Log.hpp"
 #include "libraries/stage/files/Files.hpp"
 #include "libraries/stage/host/Application.hpp"
-#include "libraries/stage/scene/Director.hpp"
 
 namespace desktop {
 namespace {
-
-class EmptyStage final : public stage::Application {
-    bool didLaunch() override {
-        stage::Director::instance().runScene(stage::Scene::create());
-        return true;
-    }
-    void didEnterBackground() override { stage::Director::instance().stopAnimation(); }
-    void willEnterForeground() override { stage::Director::instance().startAnimation(); }
-};
 
 Settings loadSettings(const Options& options) {
     Settings settings = Settings::shipped();
@@ -40,7 +31,7 @@ ExitCode play(Options options) {
     stage::Files::instance().setWritablePath(folder.path());
     installHost(settings, folder.deviceId());
 
-    const EmptyStage delegate;
+    vesko::initializeLibrary();
     options.window.iconFile = "Resources-main/ipadhd/icon.png";
     return stage::Application::current()->run(options.window) ? ExitCode::Success : ExitCode::Failure;
 }

@@ -3,6 +3,7 @@
 #include "Classes/LibraryEntry.hpp"
 #include "Classes/common/AppRateManager.hpp"
 #include "Classes/services/ServiceLocator.hpp"
+#include "desktop/Host.hpp"
 #include "libraries/jw-library/JWDialogManager.hpp"
 #include "libraries/stage/host/Application.hpp"
 #include "libraries/stage/scene/Sprite.hpp"
@@ -44,6 +45,7 @@ void Game::launch(FirstScene first) {
     analytics_ = analytics.get();
     ServiceLocator::registerAnalytics(std::move(analytics));
 
+    desktop::installHost(settings_, "0123456789abcdef0123456789abcdef");
     vesko::initializeLibrary();
     stage::check(stage::Application::current()->didLaunch());
     if (first == FirstScene::Backdrop) {

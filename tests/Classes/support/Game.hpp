@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/common/Language.hpp"
+#include "desktop/Settings.hpp"
 #include "libraries/jw-library/JWDialog.hpp"
 #include "tests/Classes/support/FakeServices.hpp"
 #include "tests/Classes/support/NodeSearch.hpp"
@@ -26,7 +27,7 @@ public:
     explicit Game(WindowSize window = SmallWindow, FirstScene first = FirstScene::Backdrop);
     ~Game();
 
-    /// Ends the game and starts it again. Only the data folder and `vesko::AppSettings` stay, so a static of the game
+    /// Ends the game and starts it again. Only the data folder and the `settings` stay, so a static of the game
     /// that must not outlive a run resets itself through `stage::Director::atShutDown`.
     void restart(WindowSize window = SmallWindow, FirstScene first = FirstScene::Backdrop);
 
@@ -66,6 +67,8 @@ public:
     /// Puts a fake in place of the first ad network, until the next start.
     static FakeAds& fakeAds();
 
+    /// What the next start is given; at first the shipped ones.
+    desktop::Settings& settings() { return settings_; }
     WriteFaults& writes() { return writes_; }
     /// Since the last start.
     const AnalyticsRecorder& analytics() const { return *analytics_; }
@@ -77,6 +80,7 @@ protected:
 private:
     void launch(FirstScene first);
 
+    desktop::Settings settings_ = desktop::Settings::shipped();
     WriteFaults writes_;
     const AnalyticsRecorder* analytics_ = nullptr;
 };
