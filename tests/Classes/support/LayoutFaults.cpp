@@ -7,6 +7,7 @@
 #include "libraries/jw-library/JWDialog.hpp"
 #include "libraries/stage/scene/Director.hpp"
 #include "libraries/stage/scene/Label.hpp"
+#include "libraries/stage/widgets/Button.hpp"
 #include "libraries/stage/widgets/ScrollView.hpp"
 #include "tests/Classes/support/NodeSearch.hpp"
 
@@ -83,6 +84,10 @@ void checkButtons(stage::Node* root, std::vector<std::string>& faults) {
         }
         if (leavesWindow(box)) {
             faults.push_back(what + " leaves the window");
+        }
+        if (const auto* button = dynamic_cast<const stage::Button*>(widget);
+            button && button->titleLabel()->layout().lineCount > 1) {
+            faults.push_back(what + " wraps its title");
         }
     }
 }
