@@ -1,0 +1,48 @@
+#include "Classes/common/BackgroundSprite.hpp"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "Classes/components/DataIds.hpp"
+#include "Classes/components/SettingObserver.hpp"
+#include "libraries/stage/scene/Director.hpp"
+
+namespace vesko {
+
+bool BackgroundSprite::init() {
+    if (!Sprite::init()) {
+        return false;
+    }
+    choiceHandler_.setCallback(observe<BackgroundIndexData>([this](unsigned long index) { updateSprite(index); }));
+    return true;
+}
+
+void BackgroundSprite::updateSprite() {
+    updateSprite(jw::get<BackgroundIndexData>());
+}
+
+void BackgroundSprite::updateSprite(unsigned long index) {
+    setFile(fmt::format("background-{}.jpg", index));
+}
+
+void BackgroundSprite::onEnter() {
+    Sprite::onEnter();
+    updateSprite();
+}
+
+void BackgroundSprite::onNodeLoaded() {
+    if (contentSize().empty()) {
+        updateSprite();
+    }
+    const stage::Size window = stage::Director::instance().windowSize();
+    const float across = window.width / contentSize().width;
+    const float up = window.height / contentSize().height;
+    if (policy_ == FitPolicy::Cover) {
+        setScale(std::max(across, up));
+    } else {
+        setScale(across, up);
+    }
+}
+
+} // namespace vesko
