@@ -1,0 +1,162 @@
+#include "Classes/common/ExpandedMenu.hpp"
+
+#include "Classes/AppSettings.hpp"
+#include "Classes/common/OutsideLink.hpp"
+#include "Classes/common/SceneOpener.hpp"
+#include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
+#include "Classes/services/ServiceLocator.hpp"
+#include "libraries/stage/actions/Actions.hpp"
+#include "libraries/stage/scene/Director.hpp"
+
+namespace vesko {
+namespace {
+
+constexpr float FoldSeconds = 0.05f;
+
+const AppSettings::Links& links() {
+    return AppSettings::getInstance()->links;
+}
+
+void tellAllAds(void (AdsInterface::*operation)()) {
+    for (AdsInterface* ads : ServiceLocator::getAllAds()) {
+        if (ads) {
+            (ads->*operation)();
+        }
+    }
+}
+
+} // namespace
+
+ExpandedMenu* ExpandedMenu::createNode() {
+    return SceneOpener{}.openNode<ExpandedMenu>("common/ExpandedMenu");
+}
+
+bool ExpandedMenu::init() {
+    if (!Widget::init()) {
+        return false;
+    }
+    shade_ = createShade();
+    shade_->setVisible(false);
+    folder_ = Node::create();
+    addProtectedChild(folder_);
+
+    outsideListener_ = stage::TouchListener::create();
+    outsideListener_->swallows = true;
+    outsideListener_->onBegan = [](const stage::Touch&, stage::Event&) { return true; };
+    outsideListener_->onEnded = [this](const stage::Touch&, stage::Event&) { onButtonOutsidePressed(); };
+    stage::Director::instance().events().addListener(outsideListener_, this);
+
+    auto* backListener = stage::KeyListener::create();
+    backListener->onReleased = [this](stage::Key key, stage::Event& event) {
+        if (key == stage::Key::Back && showed_) {
+            event.stopPropagation();
+            onButtonOutsidePressed();
+        }
+    };
+    stage::Director::instance().events().addListener(backListener, this);
+    return true;
+}
+
+void ExpandedMenu::bindHandlers(HandlerBinder& handlers) {
+    handlers.bind("onButtonSettingsPressed", &ExpandedMenu::onButtonSettingsPressed)
+        .bind("onButtonLeaderboardPressed", &ExpandedMenu::onButtonLeaderboardPressed)
+        .bindSilent("onButtonAchivementPressed", &ExpandedMenu::onButtonAchivementPressed)
+        .bind("onButtonMoreGamesPressed", &ExpandedMenu::onButtonMoreGamesPressed)
+        .bind("onButtonFacebookPressed", &ExpandedMenu::onButtonFacebookPressed)
+        .bind("onButtonRatingPressed", &ExpandedMenu::onButtonRatingPressed)
+        .bind("onButtonHelpPressed", &ExpandedMenu::onButtonHelpPressed);
+}
+
+void ExpandedMenu::onEnter() {
+    Widget::onEnter();
+    shade_->setPosition(parent()->toNodeSpace({0, 0}));
+    parent()->addChild(shade_, zOrder() - 1);
+    hideMenu();
+}
+
+void ExpandedMenu::onExit() {
+    Widget::onExit();
+    shade_->removeFromParent();
+}
+
+void ExpandedMenu::showMenu() {
+    setVisible(true);
+    shade_->setVisible(true);
+    unfoldTo(1, [this] { setShowed(true); });
+}
+
+void ExpandedMenu::hideMenu() {
+    setShowed(false);
+    unfoldTo(0, [this] {
+        setVisible(false);
+        shade_->setVisible(false);
+    });
+}
+
+void ExpandedMenu::setShowed(bool showed) {
+    showed_ = showed;
+    outsideListener_->setEnabled(showed);
+}
+
+void ExpandedMenu::unfoldTo(float height, std::function<void()> done) {
+    folder_->stopAllActions();
+    folder_->runAction(
+        stage::sequence({stage::targeted(this, stage::scaleTo(FoldSeconds, 1, height)), stage::call(std::move(done))}));
+}
+
+void ExpandedMenu::onButtonOutsidePressed() {
+    playClick();
+    if (runningActionCount() + folder_->runningActionCount() > 0) {
+        return;
+    }
+    if (showed_) {
+        hideMenu();
+    }
+    if (AdsInterface* first = ServiceLocator::getAllAds().front(); first && showBannerOnClose_) {
+        first->showBannerAd();
+    }
+}
+
+void ExpandedMenu::onButtonSettingsPressed() {
+    SettingsDialog::openNode()
+        ->addDialogDidShowCallback([](auto*) { tellAllAds(&AdsInterface::hideBannerAd); })
+        ->addDialogDidHideCallback([menu = stage::Ref<ExpandedMenu>{this}](auto*) {
+            if (menu->showBannerOnClose_) {
+                tellAllAds(&AdsInterface::showBannerAd);
+            }
+        })
+        ->show(jw::dialog::Dialog::TopLevel);
+    hideMenu();
+}
+
+void ExpandedMenu::onButtonLeaderboardPressed() {
+    ServiceLocator::getAnalytics()->trackEvent("Expand", "Leaderboard button", "", -1);
+}
+
+void ExpandedMenu::onButtonMoreGamesPressed() {
+    leaveFor(links().developerPage);
+}
+
+void ExpandedMenu::onButtonFacebookPressed() {
+    leaveFor(links().socialPage);
+}
+
+void ExpandedMenu::onButtonRatingPressed() {
+    leaveFor(links().storePage);
+}
+
+void ExpandedMenu::onButtonHelpPressed() {
+    leaveFor(links().help);
+}
+
+void ExpandedMenu::onButtonStatisticsPressed() {
+    playClick();
+    hideMenu();
+}
+
+void ExpandedMenu::leaveFor(const std::string& link) {
+    runAction(openLinkSoon(link));
+    hideMenu();
+}
+
+} // namespace vesko
