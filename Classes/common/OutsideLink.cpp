@@ -5,13 +5,16 @@
 
 namespace vesko {
 
+stage::Action* leaveSoon(std::function<void()> leave) {
+    return stage::sequence({stage::delay(0.1f), stage::call(std::move(leave))});
+}
+
 stage::Action* openLinkSoon(std::string link, std::string fallback) {
-    const auto open = [link = std::move(link), fallback = std::move(fallback)] {
+    return leaveSoon([link = std::move(link), fallback = std::move(fallback)] {
         if (!stage::Application::openURL(link) && !fallback.empty()) {
             stage::Application::openURL(fallback);
         }
-    };
-    return stage::sequence({stage::delay(0.1f), stage::call(open)});
+    });
 }
 
 } // namespace vesko
