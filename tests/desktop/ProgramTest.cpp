@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -58,7 +59,16 @@ public:
     }
 
     std::string output() const { return output_.read("out"); }
-    std::string log() const { return output_.read("log"); }
+
+    /// Without the lines for debugging.
+    std::string log() const {
+        std::istringstream lines{output_.read("log")};
+        std::string kept;
+        for (std::string line; std::getline(lines, line);) {
+            kept += line.starts_with("debug:") ? "" : line + '\n';
+        }
+        return kept;
+    }
 
 private:
     support::TempFolder output_;
