@@ -44,4 +44,5 @@ def pictures():
         yield f"btn-{name}.png", disc("url(#dark)", sign)
     yield "btn-close.png", disc("url(#red)", line("M-4.5-4.5l9 9m0-9l-9 9", IVORY, 2.4), gloss=True)
     yield "btn-plus.png", disc("url(#jade)", line("M-5.5 0h11M0-5.5v11", IVORY, 2.8), gloss=True)
+    yield "btn-minus.png", disc("url(#red)", line("M-5.5 0h11", IVORY, 2.8), gloss=True)
     yield "btn-lucky-star.png", disc("url(#red)", at(0, 0.5, gold_star(9.5)), gloss=True)
