@@ -47,9 +47,8 @@ public:
         const auto [place, isNew] = entries_.try_emplace(std::string{file});
         Entry& entry = place->second;
         if (isNew && (entry.bytes = Files::instance().load(file))) {
-            constexpr int CloseStream = 1;
-            entry.sound.reset(
-                Decode(SDL_RWFromConstMem(entry.bytes->data(), static_cast<int>(entry.bytes->size())), CloseStream));
+            entry.stream.reset(SDL_RWFromConstMem(entry.bytes->data(), static_cast<int>(entry.bytes->size())));
+            entry.sound.reset(Decode(entry.stream.get(), /*closesStream=*/0));
             if (!entry.sound) {
                 logError("Cannot play {}: {}", file, Mix_GetError());
             }
@@ -61,6 +60,8 @@ private:
     struct Entry {
         /// Music is decoded from these as it plays.
         std::optional<std::string> bytes;
+        /// Ours to close: the decoders forget it after some of their failures.
+        std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream{nullptr, SDL_RWclose};
         std::unique_ptr<Sound, decltype(Free)> sound{nullptr, Free};
     };
 
