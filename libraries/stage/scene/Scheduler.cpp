@@ -78,7 +78,7 @@ std::vector<std::function<void()>> Scheduler::takePosted() {
 float Scheduler::idleTime() const {
     float idle = Forever;
     timers_.forEach([&](const Timer& timer) {
-        if (timer.keepsAwake && !timer.isPaused()) {
+        if (timer.keepsAwake && !timer.isPaused() && !(timer.isIdle && timer.isIdle())) {
             idle = std::min(idle, static_cast<float>(timer.untilCall));
         }
     });

@@ -30,6 +30,8 @@ public:
         const Node* pausedWith = nullptr;
         /// False for housekeeping, which runs when there is a frame but is no reason for one.
         bool keepsAwake = true;
+        /// Makes it housekeeping for as long as the answer is true.
+        std::function<bool()> isIdle;
     };
 
     /// Replaces a schedule of the same owner and key.
