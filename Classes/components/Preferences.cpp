@@ -99,9 +99,22 @@ bool Preferences::onLoading(jw::DataId dataId, const std::string& key, std::stri
     return true;
 }
 
+jw::ScopeGuard Preferences::writeTogether() {
+    ++openGuards_;
+    return jw::ScopeGuard{[this] {
+        if (--openGuards_ == 0 && std::exchange(hasHeldChanges_, false)) {
+            setGameData(_dataJson);
+        }
+    }};
+}
+
 void Preferences::flush(const json& entries) const {
     loadedData().update(entries);
-    setGameData(_dataJson);
+    if (openGuards_ > 0) {
+        hasHeldChanges_ = true;
+    } else {
+        setGameData(_dataJson);
+    }
 }
 
 json Preferences::getGameData() const {

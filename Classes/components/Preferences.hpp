@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "libraries/jw-library/JWDataHandler.hpp"
+#include "libraries/jw-library/JWScopeGuard.hpp"
 
 namespace vesko {
 
@@ -27,6 +28,10 @@ public:
     void onSaving(jw::DataId dataId, const std::string& key, const std::string& value);
     /// Gives the id's default when nothing is stored that the game could use.
     bool onLoading(jw::DataId dataId, const std::string& key, std::string& value);
+
+    /// Holds the file back until the guard goes, and then writes it once if anything has changed. However the program
+    /// ends, the next run finds all of those changes or none. Guards may nest.
+    [[nodiscard]] jw::ScopeGuard writeTogether();
 
     /// Merges the members of `entries` into the preferences and writes the file.
     void flush(const nlohmann::json& entries) const;
@@ -57,6 +62,8 @@ private:
     mutable std::unique_ptr<PreferencesFile> file_;
     std::unique_ptr<jw::DataHandler> handler_;
     std::unique_ptr<GameData> lastSavedGame_;
+    unsigned openGuards_ = 0;
+    mutable bool hasHeldChanges_ = false;
 };
 
 } // namespace vesko
