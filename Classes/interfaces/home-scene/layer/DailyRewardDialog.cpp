@@ -5,6 +5,7 @@
 #include "Classes/common/MultilingualLabel.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/components/DataIds.hpp"
+#include "Classes/components/Preferences.hpp"
 #include "libraries/jw-library/JWButton.hpp"
 #include "libraries/stage/actions/Actions.hpp"
 #include "libraries/stage/base/Clock.hpp"
@@ -77,6 +78,8 @@ void DailyRewardDialog::runAnimation() {
 }
 
 void DailyRewardDialog::onRecieveButtonPressed() {
+    // A game that ends halfway through must not have the chips without the time of the claim.
+    const auto together = Preferences::getInstance()->writeTogether();
     jw::set<MoneyData>(jw::get<MoneyData>(0) + rewardAmount_, 0);
     jw::set<DailyStreakData>(jw::get<DailyStreakData>() + 1);
     jw::set<DailyRewardTimeData>(stage::WallClock::now());

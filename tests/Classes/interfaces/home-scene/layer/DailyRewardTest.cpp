@@ -1,0 +1,120 @@
+#include "Classes/components/DataIds.hpp"
+#include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/DailyRewardManager.hpp"
+#include "libraries/stage/base/Clock.hpp"
+#include "libraries/stage/widgets/Text.hpp"
+#include "tests/Classes/support/GameTest.hpp"
+
+namespace vesko {
+namespace {
+
+using namespace support;
+using stage::WallClock;
+using testing::ElementsAre;
+
+constexpr std::int64_t Start = 1'800'000'000;
+constexpr std::int64_t Day = 86400;
+
+struct DailyRewardTest : GameTest {
+    DailyRewardDialog* openAt(std::int64_t time) {
+        WallClock::fix(time);
+        return open(DailyRewardDialog::openNode());
+    }
+
+    void claimAt(std::int64_t time) {
+        openAt(time);
+        click("btnReceive");
+    }
+
+    static std::string shown() { return named<stage::Text>("txtMoneyReward")->string(); }
+};
+
+TEST_F(DailyRewardTest, TwoTapsClaimOnceAndTheClaimOutlastsTheRun) {
+    setMoney(987'654'321);
+    // A streak from before the first opening does not count.
+    jw::set<DailyStreakData>(5);
+    openAt(Start);
+    EXPECT_EQ(shown(), "50K CHIP");
+    EXPECT_THAT(analytics().screens, ElementsAre("Daily reward dialog"));
+
+    const int writesBefore = writes().writeCount();
+    clickTwiceInOneFrame(named("btnReceive"));
+    EXPECT_EQ(writes().writeCount(), writesBefore + 1) << "The chips, the streak and the time are stored as one";
+    EXPECT_EQ(dialogCount(), 0);
+
+    restart();
+    EXPECT_EQ(money(), 987'704'321);
+    EXPECT_EQ(jw::get<DailyStreakData>(), 1);
+    openAt(Start + 10);
+    EXPECT_EQ(shown(), "23:59:50");
+}
+
+TEST_F(DailyRewardTest, TheRewardGrowsToItsCeilingAndMissedDaysDoNotSetItBack) {
+    std::int64_t time = Start;
+    for (const long thousands : {50, 60, 65, 70, 75, 80, 85, 90, 95, 100, 100}) {
+        setMoney(0);
+        openAt(time);
+        EXPECT_EQ(shown(), fmt::format("{}K CHIP", thousands));
+        click("btnReceive");
+        EXPECT_EQ(money(), thousands * 1000);
+        time += thousands == 65 ? 7 * Day : Day;
+    }
+}
+
+TEST_F(DailyRewardTest, TheCountdownLocksTheRewardUntilItRunsOut) {
+    claimAt(Start);
+    setMoney(0);
+    openAt(Start + Day - 2);
+    click("btnReceive");
+    EXPECT_EQ(money(), 0);
+    EXPECT_EQ(shown(), "00:00:02");
+    advance(1);
+    EXPECT_EQ(shown(), "00:00:01");
+    const stage::Node* light = named("roundLight");
+    EXPECT_FALSE(light->isVisible());
+
+    advance(1);
+    EXPECT_EQ(shown(), "60K CHIP");
+    EXPECT_TRUE(light->isVisible());
+    const float angle = light->rotation();
+    advance(2.5f);
+    EXPECT_NEAR(light->rotation() - angle, 90, 4);
+    click("btnReceive");
+    EXPECT_EQ(money(), 60'000);
+}
+
+TEST_F(DailyRewardTest, AClockSetBackLengthensTheWait) {
+    claimAt(Start);
+    openAt(Start - 3661);
+    EXPECT_EQ(shown(), "25:01:01");
+    back();
+    openAt(Start - 10'000 * Day);
+    EXPECT_EQ(shown(), "240024:00:00");
+}
+
+TEST_F(DailyRewardTest, ItOpensByItselfAtFirstAndADayAfterAClaim) {
+    const auto opensAt = [&](std::int64_t time) {
+        WallClock::fix(time);
+        DailyRewardManager::getInstance()->tryShow();
+        settle();
+        return topDialog<DailyRewardDialog>() != nullptr;
+    };
+    ASSERT_TRUE(opensAt(Start));
+    click("onBackButtonPressed");
+    // Unclaimed, the first reward still waits behind its button.
+    EXPECT_FALSE(opensAt(Start));
+    claimAt(Start);
+
+    EXPECT_FALSE(opensAt(Start + Day - 1));
+    EXPECT_TRUE(opensAt(Start + Day));
+}
+
+TEST_F(DailyRewardTest, Layout) {
+    claimAt(Start);
+    expectSoundLayouts("daily-waiting", [&] { return openAt(Start + 4000); });
+    jw::set<DailyStreakData>(9);
+    expectSoundLayouts("daily", [&] { return openAt(Start + Day); });
+}
+
+} // namespace
+} // namespace vesko
