@@ -73,6 +73,12 @@ void Harness::restart(WindowSize window) {
 }
 
 void Harness::start(WindowSize window) {
+    openWindow(window);
+    director().runScene(stage::Scene::create());
+    step(0);
+}
+
+void Harness::openWindow(WindowSize window) {
     stage::Files::instance() = {};
     stage::Files::instance().setWritablePath(writable_.path());
     stage::setContentScale(1);
@@ -81,8 +87,6 @@ void Harness::start(WindowSize window) {
     if (!director().view()) {
         throw std::runtime_error{"no GL off the screen: " + (problems_.empty() ? "" : problems_.back())};
     }
-    director().runScene(stage::Scene::create());
-    step(0);
 }
 
 void Harness::step(float seconds) {

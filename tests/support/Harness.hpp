@@ -86,6 +86,10 @@ public:
     /// The error and assertion lines since the last call.
     std::vector<std::string> takeProblems();
 
+protected:
+    /// After `shutDown`: brings the stage to where a program's start-up finds it, with a view but no scene.
+    void openWindow(WindowSize window);
+
 private:
     void start(WindowSize window);
 

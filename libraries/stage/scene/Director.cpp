@@ -60,6 +60,10 @@ void Director::runScene(Scene* scene, float fadeSeconds) {
 }
 
 bool Director::step(float seconds, std::span<const InputEvent> input) {
+    // The first scene must be there to hear what was posted during the start-up, such as a quick server's reply.
+    if (!running_) {
+        changeScene(0);
+    }
     scheduler_.update(seconds);
     for (const InputEvent& event : input) {
         deliver(event);

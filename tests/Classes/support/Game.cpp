@@ -36,7 +36,7 @@ Game::~Game() {
 
 void Game::restart(WindowSize window, FirstScene first) {
     quit();
-    Harness::restart(window);
+    openWindow(window);
     launch(first);
 }
 

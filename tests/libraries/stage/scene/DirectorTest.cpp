@@ -100,6 +100,14 @@ TEST_F(DirectorTest, ShutsDownInTheMiddleOfAFadeAndIsThenAsNew) {
     EXPECT_THAT(diary.take(), ElementsAre("acts"));
 }
 
+TEST_F(DirectorTest, TheFirstSceneIsUpBeforeWhatWasPostedDuringTheStartUp) {
+    shutDown();
+    director().scheduler().post(diary.writer("posted"));
+    director().runScene(sceneNamed("first"));
+    director().step(0);
+    EXPECT_EQ(diary.take().back(), "posted");
+}
+
 TEST_F(DirectorTest, SleepsUntilTheNextThingThatChanges) {
     EXPECT_EQ(director().idleTime(), Forever);
     Node* node = add(Node::create());
