@@ -11,6 +11,17 @@ stage::Node* createShade() {
     return stage::ColorLayer::create(stage::Color::Black.withAlpha(100));
 }
 
+stage::TouchListener* catchStrayTouches(stage::Node* panel, std::function<void()> onTap) {
+    auto* listener = stage::TouchListener::create();
+    listener->swallows = true;
+    listener->onBegan = [](const stage::Touch&, stage::Event&) { return true; };
+    if (onTap) {
+        listener->onEnded = [onTap = std::move(onTap)](const stage::Touch&, stage::Event&) { onTap(); };
+    }
+    stage::Director::instance().events().addListener(listener, panel);
+    return listener;
+}
+
 bool DialogBase::init() {
     if (!Dialog::init()) {
         return false;
@@ -44,10 +55,7 @@ void DialogBase::onEnter() {
 
 void DialogBase::blockTouches() {
     // The dialog stack pauses what lies beneath, but not what is added there afterwards.
-    auto* listener = stage::TouchListener::create();
-    listener->swallows = true;
-    listener->onBegan = [](const stage::Touch&, stage::Event&) { return true; };
-    stage::Director::instance().events().addListener(listener, getContainer());
+    catchStrayTouches(getContainer());
 }
 
 void DialogBase::dimAndCentre() {

@@ -40,11 +40,7 @@ bool ExpandedMenu::init() {
     folder_ = Node::create();
     addProtectedChild(folder_);
 
-    outsideListener_ = stage::TouchListener::create();
-    outsideListener_->swallows = true;
-    outsideListener_->onBegan = [](const stage::Touch&, stage::Event&) { return true; };
-    outsideListener_->onEnded = [this](const stage::Touch&, stage::Event&) { onButtonOutsidePressed(); };
-    stage::Director::instance().events().addListener(outsideListener_, this);
+    outsideListener_ = catchStrayTouches(this, [this] { onButtonOutsidePressed(); });
 
     auto* backListener = stage::KeyListener::create();
     backListener->onReleased = [this](stage::Key key, stage::Event& event) {
