@@ -17,5 +17,5 @@ def pictures():
     yield "ad-background.png", svg(32, 16, rect(0, 0, 32, 16, fill="#04140F", fill_opacity=0.8))
     frame = inset(104, 20, 5, 0.5, fill="none", stroke=GOLD, stroke_width=0.7)
     yield "ad-text.png", svg(104, 20, at(0, 0, frame, text(52, 14.2, 11, "QUẢNG CÁO · AD", fill=GOLD), opacity=0.75))
-    yield "side-tab.png", svg(28, 52, lacquer(40, 52, 10, "url(#red)", gloss=False))
+    yield "side-tab.png", svg(28, 52, lacquer(40, 52, 4, "url(#red)", gloss=False))
     yield "side-arrow.png", svg(12, 18, line("M9 2.5L3 9L9 15.5", GOLD, 2.4))
