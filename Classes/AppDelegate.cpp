@@ -9,6 +9,7 @@
 #include "Classes/common/LanguageSwitcher.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/components/Preferences.hpp"
+#include "Classes/interfaces/home-scene/LaunchScene.hpp"
 #include "Classes/services/AdsBuilder.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 #include "libraries/jw-library/JWToString.hpp"
@@ -104,7 +105,7 @@ bool AppDelegate::didLaunch() {
     loadSpriteSheets();
 
     WebService::gI()->verify();
-    stage::Director::instance().runScene(stage::Scene::create());
+    LaunchScene::openScene();
     return true;
 }
 

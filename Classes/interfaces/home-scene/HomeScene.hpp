@@ -70,6 +70,10 @@ private:
     void onMoreGamesButtonPressed();
     void onFacebookPageButtonPressed();
     void onButtonMenuPressed();
+    // These lead nowhere.
+    void onButtonShopPressed() { trackPress("Shop button"); }
+    void onButtonLeaderboardPressed() { trackPress("Leaderboard button"); }
+    void onButtonChipPressed() { trackPress("More chips button"); }
     void onTutorialButtonPressed() {}
     static void trackPress(const std::string& action);
 

@@ -1,0 +1,127 @@
+#include <algorithm>
+
+#include "Classes/AppSettings.hpp"
+#include "Classes/Money.hpp"
+#include "Classes/adapter/Cards.hpp"
+#include "Classes/common/Banners.hpp"
+#include "Classes/common/ExpandedMenu.hpp"
+#include "Classes/common/InfoDialog.hpp"
+#include "Classes/common/OutsideLink.hpp"
+#include "Classes/common/VideoDialog.hpp"
+#include "Classes/components/DataIds.hpp"
+#include "Classes/components/Preferences.hpp"
+#include "Classes/interfaces/home-scene/HomeScene.hpp"
+#include "Classes/interfaces/home-scene/layer/ExitDialog.hpp"
+#include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
+#include "Classes/services/ServiceLocator.hpp"
+
+namespace vesko {
+namespace {
+
+using jw::dialog::Dialog;
+
+constexpr int StakesForAbandoning = 10;
+constexpr int SocialLinkTag = 1;
+
+const AppSettings::Links& links() {
+    return AppSettings::getInstance()->links;
+}
+
+} // namespace
+
+void HomeScene::bindHandlers(HandlerBinder& handlers) {
+    handlers.bind("HomeScene::onPlayCasinoButtonPressed", &HomeScene::onPlayCasinoButtonPressed)
+        .bind("HomeScene::onFreeChipButtonPressed", &HomeScene::onFreeChipButtonPressed)
+        .bind("HomeScene::onDailyRewardButtonPressed", &HomeScene::onDailyRewardButtonPressed)
+        .bind("HomeScene::onSettingButtonPressed", &HomeScene::onSettingButtonPressed)
+        .bind("HomeScene::onButtonShopPressed", &HomeScene::onButtonShopPressed)
+        .bind("HomeScene::onRateButtonPressed", &HomeScene::onRateButtonPressed)
+        .bind("HomeScene::onMoreGamesButtonPressed", &HomeScene::onMoreGamesButtonPressed)
+        .bind("HomeScene::onFacebookPageButtonPressed", &HomeScene::onFacebookPageButtonPressed)
+        .bind("HomeScene::onButtonLeaderboardPressed", &HomeScene::onButtonLeaderboardPressed)
+        .bind("HomeScene::onTutorialButtonPressed", &HomeScene::onTutorialButtonPressed)
+        .bind("HomeScene::onButtonMenuPressed", &HomeScene::onButtonMenuPressed)
+        .bind("HomeScene::onButtonChipPressed", &HomeScene::onButtonChipPressed);
+}
+
+void HomeScene::trackPress(const std::string& action) {
+    ServiceLocator::getAnalytics()->trackEvent("Home scene", action, "", -1);
+}
+
+void HomeScene::onBackButtonPressed() {
+    playClick();
+    ExitDialog::openNode()->show(Dialog::TopLevel);
+}
+
+void HomeScene::onFreeChipButtonPressed() {
+    trackPress("Free chip button");
+    VideoDialog::openNode()->show(Dialog::TopLevel);
+}
+
+void HomeScene::onDailyRewardButtonPressed() {
+    trackPress("Daily Reward");
+}
+
+void HomeScene::onSettingButtonPressed() {
+    trackPress("Settings button");
+    SettingsDialog::openNode()->show(Dialog::TopLevel);
+}
+
+void HomeScene::onRateButtonPressed() {
+    trackPress("Rate button");
+    runAction(openLinkSoon(links().storePage));
+}
+
+void HomeScene::onMoreGamesButtonPressed() {
+    trackPress("More games button");
+    runAction(openLinkSoon(links().developerPage));
+}
+
+void HomeScene::onFacebookPageButtonPressed() {
+    trackPress("Facebook button");
+    if (!actionByTag(SocialLinkTag)) {
+        runAction(openLinkSoon(links().socialAppPage, links().socialPage))->setTag(SocialLinkTag);
+    }
+}
+
+void HomeScene::onButtonMenuPressed() {
+    trackPress("Menu button");
+    if (expandedMenu_->isShowed()) {
+        expandedMenu_->hideMenu();
+    } else {
+        expandedMenu_->showMenu();
+    }
+}
+
+void HomeScene::onPlayCasinoButtonPressed() {
+    trackPress("Casino button");
+    if (!jw::get<HasSavedGameData>()) {
+        openBettingOrMoneyDialog();
+        return;
+    }
+    const std::int64_t penalty = StakesForAbandoning * getBettingMoneys().at(jw::get<BetLevelData>());
+    InfoDialog* question = InfoDialog::openNode();
+    question->setContent("info_dialog_abort_game", {formatMoney(penalty)})
+        ->addButton("info_dialog_new_game", [=, this] { abandonSavedGame(question, penalty); })
+        ->addButton("info_dialog_continue", [this] { continueSavedGame(); })
+        ->show(Dialog::TopLevel);
+}
+
+void HomeScene::abandonSavedGame(InfoDialog* question, std::int64_t penalty) {
+    // The question stays open after "continue", and takes taps until the fade begins.
+    if (isOpeningGame_) {
+        return;
+    }
+    jw::set<MoneyData>(std::max(jw::get<MoneyData>(HumanSeat), penalty) - penalty, HumanSeat);
+    jw::set<HasSavedGameData>(false);
+    question->hide();
+    openBettingOrMoneyDialog();
+}
+
+void HomeScene::continueSavedGame() {
+    isOpeningGame_ = true;
+}
+
+void HomeScene::openBettingOrMoneyDialog() {}
+
+} // namespace vesko
