@@ -1,29 +1,10 @@
 #include "libraries/jw-library/JWScale9SpriteWithHsv.hpp"
 
-#include <fmt/core.h>
-
-#include "libraries/jw-library/JWShaderManager.hpp"
-#include "libraries/jw-library/JWShaderSource.hpp"
+#include "libraries/jw-library/JWShaderUtils.hpp"
 #include "libraries/stage/graphics/SpriteFrameCache.hpp"
 #include "libraries/stage/graphics/TextureCache.hpp"
 
 namespace jw {
-
-stage::ProgramState* createHsvProgramState() {
-    constexpr std::string_view Name = "jw_hsv_program";
-    // The matrix is for straight colours, so the alpha is divided out first. Unclamped, a brightened edge would glow.
-    constexpr std::string_view Statements = R"(    vec4 texel = texture2D(u_texture, v_texCoord, {:.2f});
-    vec4 adjusted = u_hsv * vec4(texel.rgb / max(texel.a, 0.001), 1.0);
-    gl_FragColor = vec4(clamp(adjusted.rgb, 0.0, 1.0), 1.0) * texel.a * v_fragmentColor;
-)";
-
-    ShaderManager* manager = ShaderManager::getInstance();
-    if (!manager->isAdded(Name)) {
-        manager->addShader(Name, detail::vertexSource(),
-                           detail::fragmentSource("uniform mat4 u_hsv;\n", fmt::format(Statements, stage::MipmapBias)));
-    }
-    return manager->createProgramState(Name);
-}
 
 Scale9SpriteWithHsv* Scale9SpriteWithHsv::create() {
     return stage::make<Scale9SpriteWithHsv>();

@@ -5,9 +5,6 @@
 
 namespace jw {
 
-/// A new state of the program that multiplies each texel's colour by the uniform `u_hsv`.
-stage::ProgramState* createHsvProgramState();
-
 /// A nine-slice sprite whose hue, saturation, brightness and contrast can be adjusted.
 class Scale9SpriteWithHsv : public stage::NineSlice, public HsvProtocol {
 public:

@@ -87,6 +87,19 @@ TEST_F(HsvSprites, EachDrawsThroughItsOwnMatrix) {
     EXPECT_THAT(pixel({25, 5}), looksLike({0, 157, 157}));
 }
 
+TEST_F(HsvSprites, AStateThatOutlivesItsSpriteAdjustsNothing) {
+    auto* grey = addSquare({255, 0, 0}, 0);
+    grey->setSaturation(0);
+    auto* borrower = add(stage::Sprite::createWithTexture(stage::Texture::create({10, 10, Color{255, 0, 0}})));
+    borrower->setPosition({15, 5});
+    borrower->setProgramState(grey->createState());
+    EXPECT_THAT(pixel({15, 5}), looksLike({79, 79, 79}));
+
+    grey->removeFromParent();
+    step();
+    EXPECT_THAT(pixel({15, 5}), looksLike({255, 0, 0}));
+}
+
 TEST_F(HsvSprites, AdjustStraightColourAndLeaveAlphaAlone) {
     add(stage::ColorLayer::create({0, 0, 100}));
     addSquare(Color::Clear, 0)->setBrightness(0.5f);

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "libraries/jw-library/JWBlurShader.hpp"
 #include "libraries/jw-library/JWShaderManager.hpp"
 #include "libraries/jw-library/JWShaderSource.hpp"
+#include "libraries/jw-library/JWShaderUtils.hpp"
 #include "libraries/stage/scene/Sprite.hpp"
 #include "tests/support/StageTest.hpp"
 
