@@ -113,6 +113,10 @@ void DialogTree::endHiding(Dialog* dialog, ScopeGuard& unlocking) {
         leaving.container->removeFromParent();
         stack_.pop_back();
     }
+    // Unless it is to be shown again, a request to hide it once more would keep it alive for as long as the scene.
+    if (std::ranges::count(queue_, Command{CommandType::Push, dialog}) == 0) {
+        std::erase(queue_, Command{CommandType::Pop, dialog});
+    }
     walk(getRunningNode(), dialog, &stage::Node::resume, &DialogComponent::resume);
     dialog->onDialogDidHide();
     unlocking.invoke();

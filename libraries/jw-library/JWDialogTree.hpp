@@ -27,7 +27,7 @@ enum class CommandType { Push, Pop };
 struct Command {
     CommandType type;
     Dialog* dialog;
-    std::size_t level;
+    std::size_t level = Dialog::TopLevel;
     Guard guard{dialog};
 
     /// The level does not count.

@@ -188,6 +188,21 @@ TEST_F(DialogTest, HiddenAtOnceItIsShownFirst) {
     EXPECT_THROW(manager.popDialog(), std::out_of_range);
 }
 
+TEST_F(DialogTest, HiddenAgainWhileItHidesItIsFreedUnlessItWasShownInBetween) {
+    const WeakRef<Box> box = shown("box");
+    box.lock()->hide();
+    box.lock()->show();
+    box.lock()->hide();
+    EXPECT_THAT(settle(), ElementsAre("box will hide", "box did hide", "box will show", "box did show", "box will hide",
+                                      "box did hide"));
+
+    const WeakRef<Box> twice = shown("twice");
+    twice.lock()->hide();
+    twice.lock()->hide();
+    settle();
+    EXPECT_EQ(twice.lock(), nullptr);
+}
+
 TEST_F(DialogTest, ALowerOneAndItsSuccessorWaitForThoseAbove) {
     Box* lower = shown("lower");
     shown("upper");
