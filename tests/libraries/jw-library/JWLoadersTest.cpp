@@ -68,8 +68,7 @@ class Loaders : public StageTest {
 protected:
     Loaders() { addFrame("red.png", {30, 30}, Red); }
 
-    template <class T = Node>
-    T* read(std::string_view text) {
+    stage::SceneReader makeReader() {
         const Ear ear = [this](std::string_view selector, stage::Widget* root) {
             heard_.emplace_back(selector);
             if (react_) {
@@ -85,8 +84,13 @@ protected:
             .add("BrightButton", ButtonLoader::loader())
             .add("Screen", GenericLoader<Screen, UiWidgetLoader>::loader(ear))
             .add("Question", GenericLoader<Question, UiWidgetLoader>::loader(ear));
+        return stage::SceneReader{library};
+    }
+
+    template <class T = Node>
+    T* read(std::string_view text) {
         resources_.writeScene("a", text);
-        return stage::SceneReader{library}.readAs<T>("a");
+        return makeReader().readAs<T>("a");
     }
 
     template <class T>
@@ -126,6 +130,19 @@ TEST_F(Loaders, PercentTypesKeepTheSharesThatTheFileGaveBeforeThem) {
     EXPECT_THAT(root->children()[0]->position(), isNear({40, 200}));
     EXPECT_EQ(root->children()[1]->contentSize(), (Size{50, 25}));
     EXPECT_EQ(root->children()[1]->position(), (Point{20, 50}));
+}
+
+TEST_F(Loaders, TheRootTakesItsSharesAndPicturesFromWhereTheReaderSays) {
+    resources_.write("art/green.png", "");
+    ASSERT_TRUE(stage::Image(20, 20, Green).savePng(resources_.path("art/green.png")));
+    resources_.writeScene("a", R"(<Button normalSpriteFrameEnabled="true" normalSpriteFrame="green.png"
+                                          sizeType="percent"/>)");
+    auto reader = makeReader();
+    reader.setRootPath("art/");
+    // A side of no length has no shares.
+    reader.setRootContainerSize({80, 0});
+
+    EXPECT_EQ(reader.readAs<stage::Button>("a")->normalizedSize(), (Point{0.25f, 0}));
 }
 
 TEST_F(Loaders, ShadowAndOutlineTakeEffectWithTheirLastProperty) {
