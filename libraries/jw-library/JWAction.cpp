@@ -78,6 +78,10 @@ RelativeMoveBy* RelativeMoveBy::reverse() const {
 
 void RelativeMoveBy::start(stage::Node& target) {
     Action::start(target);
+    startWithTarget(target);
+}
+
+void RelativeMoveBy::startWithTarget(stage::Node& target) {
     startPosition_ = previousPosition_ = target.normalizedPosition();
 }
 
@@ -107,8 +111,8 @@ RelativeMoveTo* RelativeMoveTo::reverse() const {
     return nullptr;
 }
 
-void RelativeMoveTo::start(stage::Node& target) {
-    RelativeMoveBy::start(target);
+void RelativeMoveTo::startWithTarget(stage::Node& target) {
+    RelativeMoveBy::startWithTarget(target);
     delta_ = endPosition_ - startPosition_;
 }
 

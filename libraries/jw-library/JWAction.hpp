@@ -52,10 +52,13 @@ public:
 
     RelativeMoveBy* clone() const override;
     RelativeMoveBy* reverse() const override;
-    void start(stage::Node& target) override;
+    void start(stage::Node& target) final;
     void update(float progress) override;
 
 protected:
+    /// Measures the move from where the node stands as it begins.
+    virtual void startWithTarget(stage::Node& target);
+
     stage::Point delta_;
     stage::Point startPosition_;
     stage::Point previousPosition_;
@@ -70,9 +73,10 @@ public:
     RelativeMoveTo* clone() const override;
     /// There is none: writes the assertion line and returns null.
     RelativeMoveTo* reverse() const override;
-    void start(stage::Node& target) override;
 
 private:
+    void startWithTarget(stage::Node& target) override;
+
     stage::Point endPosition_;
 };
 

@@ -1,6 +1,5 @@
 #include "libraries/jw-library/JWConsole.hpp"
 
-#include <algorithm>
 #include <iterator>
 #include <sstream>
 
@@ -32,7 +31,11 @@ Tokens upperCaseWordsOf(std::string line) {
 void detail::ConsoleDelegate::editBoxReturn(stage::EditBox* box) {
     const stage::Ref<Console> console = console_; // A command may close it.
     const Tokens words = upperCaseWordsOf(box->text());
-    std::ranges::any_of(console->commandPools_, [&](const auto& pool) { return pool->process(words); });
+    for (const auto& pool : console->commandPools_) {
+        if (pool->process(words)) {
+            break;
+        }
+    }
     box->setText("");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "libraries/jw-library/JWScopeGuard.hpp"
 #include "libraries/stage/base/Log.hpp"
 
 namespace jw {
@@ -44,7 +45,8 @@ public:
     /// Visits the participants in order until `visit` returns true, and tells whether it did.
     template <class Visit>
     bool dispatch(Visit visit) {
-        const Running running{++dispatchDepth_};
+        ++dispatchDepth_;
+        const ScopeGuard ending{[this] { --dispatchDepth_; }};
         const auto snapshot = participants_;
         return std::ranges::any_of(snapshot, [&](const auto& each) { return each->registered && visit(*each); });
     }
@@ -60,11 +62,6 @@ public:
     }
 
 private:
-    struct Running {
-        int& depth;
-        ~Running() { --depth; }
-    };
-
     std::vector<std::shared_ptr<Participant>> participants_;
     int dispatchDepth_ = 0;
 };

@@ -23,6 +23,12 @@ std::optional<stage::Image> imageOf(const stage::HttpResponse& response, const s
     return usable ? stage::Image::decode(body, url) : std::nullopt;
 }
 
+/// Reads the frame that has just been drawn, and hands it over outside the drawing.
+void onCaptured(const std::function<void(stage::Image&)>& callback) {
+    stage::Director& director = stage::Director::instance();
+    director.scheduler().post([callback, image = director.renderer()->capture()]() mutable { callback(image); });
+}
+
 } // namespace
 
 void captureScreenInPixels(const std::function<void(stage::Image&)>& callback) {
@@ -35,9 +41,7 @@ void captureScreenInPixels(const std::function<void(stage::Image&)>& callback) {
     }
     const auto request = std::make_shared<char>();
     pending = request;
-    director.afterDraw([&director, callback, request] {
-        director.scheduler().post([callback, image = director.renderer()->capture()]() mutable { callback(image); });
-    });
+    director.afterDraw([callback, request] { onCaptured(callback); });
 }
 
 stage::Image captureScreenInPoints(float scale) {
