@@ -7,6 +7,19 @@
 
 namespace engine::vesko {
 
+namespace {
+
+/// Whether the seat's hand and piles are those of one that has made so many moves in a deal that is not over. A seat
+/// that is `winning` the round has one card that is not lost.
+bool fitsMoves(const PlayerState& player, unsigned moves, bool winning) {
+    const unsigned openingMoves = std::min(moves, OpeningRounds);
+    return player.collection.size() == HandSize - moves &&
+           player.played_n_thieped_card_collection.size() == openingMoves &&
+           player.getLostRoundCount() + (winning ? 1 : 0) <= openingMoves && player.isFinished() == player.isGucTung();
+}
+
+} // namespace
+
 State::State(const Hands& hands, unsigned firstSeat) : first_player_index_{firstSeat}, next_player_index_{firstSeat} {
     for (unsigned seat = 0; seat < PlayerCount; ++seat) {
         setCollection(seat, hands[seat]);
@@ -49,11 +62,12 @@ bool State::isConsistent() const {
         return true;
     }
     const bool leading = next_player_index_ == first_player_index_;
-    if (round_ < 1 || round_ > XoRound || isFinished(next_player_index_) || leading != isNewRound() ||
-        (isNew() && !leading)) {
+    const bool turnFits = !isFinished(next_player_index_) && leading == isNewRound() && (leading || !isNew());
+    if (round_ < 1 || round_ > XoRound || !turnFits) {
         return false;
     }
 
+    // From the leader on: the seats before the one to move have made their move of this round.
     CardCollection held;
     bool hasMoved = true;
     for (unsigned steps = 0; steps < PlayerCount; ++steps) {
@@ -63,12 +77,8 @@ bool State::isConsistent() const {
 
         const bool winning = seat == winning_round_player_index_;
         const unsigned moves = player.isFinished() ? OpeningRounds : round_ - (hasMoved ? 0 : 1);
-        const unsigned openingMoves = std::min(moves, OpeningRounds);
-        const unsigned standingCards = winning ? 1 : 0;
-        if (player.collection.size() != HandSize - moves || !(held & player.collection).empty() ||
-            player.played_n_thieped_card_collection.size() != openingMoves ||
-            player.getLostRoundCount() + standingCards > openingMoves || player.isFinished() != player.isGucTung() ||
-            (winning && !hasMoved)) {
+        const bool sharesCards = !(held & player.collection).empty();
+        if (sharesCards || (winning && !hasMoved) || !fitsMoves(player, moves, winning)) {
             return false;
         }
         held |= player.collection;

@@ -27,13 +27,10 @@ Hands dealHands() {
 
 State StateBuilder::build() const {
     const unsigned lastWinner = lastState_ ? lastState_->getFirstPlayerIndex() : NoPlayer;
-    return State{chooseHands(), lastWinner == NoPlayer ? 0 : lastWinner};
+    return State{cardCollections_.value_or(chooseHands()), lastWinner == NoPlayer ? 0 : lastWinner};
 }
 
 Hands StateBuilder::chooseHands() const {
-    if (cardCollections_) {
-        return *cardCollections_;
-    }
     if (Script* script = Script::current(); script && !script->deals.empty()) {
         const Hands hands = script->deals.front();
         script->deals.pop_front();
