@@ -1,5 +1,6 @@
 #include "libraries/jw-library/JWData.hpp"
 
+#include <iostream>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -97,13 +98,17 @@ TEST_F(DataStore, AnExceptionEndsTheBroadcastCleanly) {
 }
 
 TEST(DataStoreDeathTest, AHandlerMayLiveUntilTheVeryEndOfTheExit) {
+    struct Saver {
+        std::optional<DataHandler> handler;
+        ~Saver() { jw::set<MoodData>(Mood::Cross); }
+    };
     const auto run = [] {
         // Older than the registry, so destroyed after any static object that the registry might be.
-        static std::optional<DataHandler> handler;
-        handler.emplace(0);
+        static Saver saver;
+        saver.handler.emplace(0).setCallback([](DataId, Text, Text value) { std::cerr << "saved " << value; });
         std::exit(0);
     };
-    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "saved 7");
 }
 
 TEST(DataTraits, ReadsWhatItWritesAndRefusesWhatDoesNotFit) {
