@@ -1,0 +1,37 @@
+#include "tests/Classes/support/TableTest.hpp"
+
+namespace vesko {
+namespace {
+
+using namespace support;
+
+struct TableLookTest : TableTest {
+    stage::Node* rest() {
+        advance(1.1f);
+        return find<GameScene>();
+    }
+};
+
+TEST_F(TableLookTest, ATurnFits) {
+    expectSoundLayouts("table-turn", [&] {
+        continueFrom(courseOf(deals::humanLoses()).at(18));
+        EXPECT_TRUE(playToTurnIn(4));
+        player.chooseMove();
+        return rest();
+    });
+}
+
+TEST_F(TableLookTest, TheLargestWinFits) {
+    expectSoundLayouts("table-win", [&] {
+        setMoney(123'456'789);
+        jw::set<BetLevelData>(BetLevelCount - 1);
+        jw::set<LuckyStarData>(true);
+        sitDown({deals::humanSweeps()});
+        EXPECT_TRUE(player.playDeal());
+        EXPECT_THAT(visibleTexts(), testing::Contains("+20000000 x 2"));
+        return rest();
+    });
+}
+
+} // namespace
+} // namespace vesko
