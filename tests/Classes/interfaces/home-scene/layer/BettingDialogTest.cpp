@@ -2,7 +2,7 @@
 
 #include "Classes/components/DataIds.hpp"
 #include "libraries/stage/widgets/Text.hpp"
-#include "tests/Classes/support/GameTest.hpp"
+#include "tests/Classes/support/TableTest.hpp"
 
 namespace vesko {
 namespace {
@@ -88,6 +88,23 @@ TEST_F(BettingDialogTest, TwoTapsOnPlayOpenTheTableOnce) {
     EXPECT_THAT(sounds().effects(), Contains(ClickSound).Times(1));
     EXPECT_THAT(analytics().screens, ElementsAre("Betting dialog", "Game scene"));
     EXPECT_EQ(money(), 100'000);
+}
+
+using StakeAtTheTable = TableTest;
+
+TEST_F(StakeAtTheTable, AChangeDuringADealAppliesToThatDeal) {
+    setMoney(100'000);
+    jw::set<BetLevelData>(0);
+    sitDown({deals::humanWins()});
+    ASSERT_TRUE(playToTurnIn(3));
+
+    click("bettingButton");
+    click("level2Button");
+    back();
+    EXPECT_EQ(named<stage::Text>("bettingLabel")->string(), "10K");
+
+    ASSERT_TRUE(player.playDeal());
+    EXPECT_EQ(money(), 100'000 + 5 * 10'000);
 }
 
 TEST_F(BettingDialogTest, Layout) {
