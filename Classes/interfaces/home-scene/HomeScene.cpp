@@ -13,6 +13,8 @@
 #include "Classes/common/VideoDialog.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/interfaces/home-scene/ConfigReaction.hpp"
+#include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/DailyRewardManager.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 #include "libraries/jw-library/JWBackButtonComponent.hpp"
 #include "libraries/stage/actions/Actions.hpp"
@@ -97,6 +99,12 @@ void HomeScene::onEnterTransitionFinished() {
     SceneBase::onEnterTransitionFinished();
     showFirstBanner();
 
+    // The first visit of a run shows the daily reward even when none is due, for its countdown.
+    if (std::exchange(memory().hasEnteredOnce, true)) {
+        runAction(stage::call([] { DailyRewardManager::getInstance()->tryShow(); }));
+    } else {
+        runAction(stage::call([] { DailyRewardDialog::openNode()->show(DailyRewardDialog::TopLevel); }));
+    }
     runAction(stage::call([] { AppRateManager::getInstance()->tryShow(); }));
 }
 

@@ -10,8 +10,12 @@
 #include "Classes/common/VideoDialog.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/components/Preferences.hpp"
+#include "Classes/interfaces/game-scene/GameScene.hpp"
 #include "Classes/interfaces/home-scene/HomeScene.hpp"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
 #include "Classes/interfaces/home-scene/layer/ExitDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/MoneyDialog.hpp"
 #include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 
@@ -60,6 +64,7 @@ void HomeScene::onFreeChipButtonPressed() {
 
 void HomeScene::onDailyRewardButtonPressed() {
     trackPress("Daily Reward");
+    DailyRewardDialog::openNode()->show(Dialog::TopLevel);
 }
 
 void HomeScene::onSettingButtonPressed() {
@@ -112,6 +117,7 @@ void HomeScene::abandonSavedGame(InfoDialog* question, std::int64_t penalty) {
     if (isOpeningGame_) {
         return;
     }
+    const auto together = Preferences::getInstance()->writeTogether();
     jw::set<MoneyData>(std::max(jw::get<MoneyData>(HumanSeat), penalty) - penalty, HumanSeat);
     jw::set<HasSavedGameData>(false);
     question->hide();
@@ -119,9 +125,17 @@ void HomeScene::abandonSavedGame(InfoDialog* question, std::int64_t penalty) {
 }
 
 void HomeScene::continueSavedGame() {
-    isOpeningGame_ = true;
+    if (!std::exchange(isOpeningGame_, true)) {
+        GameScene::openScene(!Preferences::getInstance()->hasSavedGame());
+    }
 }
 
-void HomeScene::openBettingOrMoneyDialog() {}
+void HomeScene::openBettingOrMoneyDialog() {
+    const bool canPlay = jw::get<MoneyData>(HumanSeat) >= getBettingMoneys().front();
+    Dialog* dialog = canPlay ? static_cast<Dialog*>(BettingDialog::openNode(false)) : MoneyDialog::openNode();
+    dialog->addDialogDidShowCallback([](Dialog*) { hideAllBanners(); })
+        ->addDialogDidHideCallback([](Dialog*) { showFirstBanner(); })
+        ->show(Dialog::TopLevel);
+}
 
 } // namespace vesko

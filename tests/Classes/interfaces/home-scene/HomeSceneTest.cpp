@@ -97,6 +97,7 @@ TEST_F(HomeSceneTest, EachButtonClicksReportsItselfAndLeadsWhereItShould) {
     } cases[] = {
         {"freeChipButton", "Free chip button", "Money dialog"},
         {"bigFreeChipButton", "Free chip button", "Money dialog"},
+        {"dailyRewardButton", "Daily Reward", "Daily reward dialog"},
         {"onSettingButtonPressed", "Settings button", "Settings dialog"},
         {"onRateButtonPressed", "Rate button", "store"},
         {"onMoreGamesButtonPressed", "More games button", "maker"},
