@@ -4,6 +4,7 @@
 #include "desktop/Host.hpp"
 #include "desktop/Options.hpp"
 #include "desktop/QuitOnSignals.hpp"
+#include "desktop/Resources.hpp"
 #include "desktop/StartError.hpp"
 #include "libraries/stage/base/Log.hpp"
 #include "libraries/stage/files/Files.hpp"
@@ -25,6 +26,7 @@ Settings loadSettings(const Options& options) {
 ExitCode play(Options options) {
     const QuitOnSignals signals;
 
+    requireResources();
     // Wrong settings must stop the game before any save is touched: with another key it would not read.
     const Settings settings = loadSettings(options);
     const DataFolder folder{options.dataFolder.empty() ? userDataFolder() : options.dataFolder};
