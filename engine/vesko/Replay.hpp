@@ -4,8 +4,8 @@ namespace engine::vesko {
 
 class State;
 
-/// Whether a deal of six cards to each seat, and then moves, can have led to `state`: the test for a state that comes
-/// from outside. If so it is over, with the points of its ending, or it can be played to its end.
+/// Whether a deal of six cards to each seat, and then moves and edits of the hands, can have led to `state`: the test
+/// for a state that comes from outside. If so it is over, with the points of its ending, or can be played to its end.
 bool isReachable(const State& state);
 
 } // namespace engine::vesko

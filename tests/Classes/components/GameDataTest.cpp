@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/Classes/support/SavedGames.hpp"
+#include "tests/support/Deals.hpp"
 
 namespace vesko {
 namespace {
@@ -106,6 +107,31 @@ TEST(GameDataTest, AcceptsEveryStateOfEveryKindOfDeal) {
     }
     using enum PlayerRanking;
     EXPECT_THAT(endings, testing::IsSupersetOf({std::pair{InstantWinner, 1u}, {Win, 5u}, {DenLang, 5u}, {Win, 6u}}));
+}
+
+TEST(GameDataTest, AcceptsADealInWhichTheEditorGivesSeatsTheirOwnCardsBack) {
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        std::mt19937 random{seed};
+        for (State state = playedDeal(seed).front(); !state.isOver();) {
+            const unsigned seat = state.getNextPlayerIndex();
+            const auto moves = state.getActions();
+            const auto move = moves.at(random() % moves.size());
+            state.applyAction(move);
+            if (auto& hand = state.getCollection(seat); !hand.empty() && !state.isFinished(seat) && random() % 2) {
+                hand.remove(hand.lowest());
+                hand.add(move.getCard());
+            }
+            ASSERT_TRUE(GameData{}.parseZorlith(recordOf(state).toString())) << seed << ", round " << state.getRound();
+        }
+    }
+}
+
+TEST(GameDataTest, AcceptsADealThatTheEditorEndsWithAnInstantWinInMidPlay) {
+    State state{support::deals::instantWinFor(3), 0};
+    state.applyAction(state.getActions().front());
+    state.checkInstantWin(false, 0, nullptr);
+    ASSERT_TRUE(state.isOver());
+    EXPECT_TRUE(GameData{}.parseZorlith(recordOf(state).toString()));
 }
 
 TEST(GameDataTest, RejectsADealThatCouldNotBePlayedToItsEnd) {
