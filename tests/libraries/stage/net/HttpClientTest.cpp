@@ -1,5 +1,7 @@
 #include "libraries/stage/net/HttpClient.hpp"
 
+#include <cstdio>
+#include <memory>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -86,6 +88,26 @@ TEST_F(HttpThreads, AFailedTransferGivesNoBody) {
     server_.reply("/silent", {.manner = Manner::Never});
     client_.setLimits({.totalTime = 50ms});
     EXPECT_THAT(fetch({.url = server_.url("/silent")}).problem, HasSubstr("Timeout"));
+}
+
+TEST_F(HttpThreads, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    // The certificate is sound and names the right address, but is signed by its own key.
+    const support::TempFolder folder;
+    const std::string command =
+        "cd " + folder.path() +
+        " && openssl req -x509 -newkey ed25519 -nodes -keyout key -out certificate -subj /CN=test"
+        " -addext subjectAltName=IP:127.0.0.1 2>log"
+        " && timeout 100 openssl s_server -accept 127.0.0.1:0 -key key -cert certificate -www -naccept 1 2>log";
+    const std::unique_ptr<FILE, int (*)(FILE*)> server{::popen(command.c_str(), "r"), ::pclose};
+    int port = 0;
+    for (char line[100]; port == 0 && std::fgets(line, sizeof line, server.get());) {
+        std::sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
+    }
+    ASSERT_NE(port, 0) << folder.read("log");
+
+    const HttpResponse response = fetch({.url = "https://127.0.0.1:" + std::to_string(port)});
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_THAT(response.problem, HasSubstr("certificate"));
 }
 
 TEST_F(HttpThreads, ASilentServerHoldsUpNeitherOtherRequestsNorQuitting) {
