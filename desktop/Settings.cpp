@@ -114,7 +114,8 @@ Settings Settings::shipped() {
 
 void Settings::overlay(const std::string& path) {
     try {
-        readerInto (*this)(parse(stage::readFile(path)), "");
+        const Reader read = readerInto(*this);
+        read(parse(stage::readFile(path)), "");
     } catch (const BadSetting& bad) {
         throw StartError{ExitCode::Usage, fmt::format("Cannot use the settings in {}: {}", path, bad.problem)};
     }
