@@ -4,6 +4,7 @@
 
 #include "Classes/common/SceneOpener.hpp"
 #include "libraries/stage/actions/Actions.hpp"
+#include "libraries/stage/host/FatalError.hpp"
 #include "libraries/stage/scene/ClippingNode.hpp"
 #include "libraries/stage/scene/DrawNode.hpp"
 
@@ -29,7 +30,7 @@ stage::Node* createLight(stage::Size logo) {
     const stage::Point start{2 * logo.width, logo.height / 2};
     const stage::Point end{-start.x, start.y};
 
-    auto* light = stage::Sprite::createWithFrameName("light.png");
+    auto* light = stage::required(stage::Sprite::createWithFrameName("light.png"));
     light->setScale(5);
     light->setPosition(start);
     light->runAction(

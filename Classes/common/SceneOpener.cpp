@@ -2,6 +2,8 @@
 
 #include "Classes/common/MultilingualButton.hpp"
 #include "Classes/common/MultilingualLabel.hpp"
+#include "libraries/stage/base/Log.hpp"
+#include "libraries/stage/host/FatalError.hpp"
 #include "libraries/stage/reader/SceneReader.hpp"
 #include "libraries/stage/scene/Director.hpp"
 
@@ -28,15 +30,18 @@ SceneOpener& SceneOpener::with(std::string_view classKey, stage::NodeLoader* loa
 }
 
 stage::Node* SceneOpener::read(std::string_view file) const {
-    return stage::SceneReader{library_}.read(file);
+    return stage::required(stage::SceneReader{library_}.read(file));
+}
+
+void SceneOpener::refuseRootOf(std::string_view file) {
+    stage::logError("The root of the scene {} must be a {}", file, rootKey(file));
+    throw stage::FatalError{};
 }
 
 void SceneOpener::fadeToSceneOf(stage::Node* root) {
-    if (root) {
-        stage::Scene* scene = stage::Scene::create();
-        scene->addChild(root);
-        stage::Director::instance().runScene(scene, FadeSeconds);
-    }
+    stage::Scene* scene = stage::Scene::create();
+    scene->addChild(root);
+    stage::Director::instance().runScene(scene, FadeSeconds);
 }
 
 } // namespace vesko

@@ -13,6 +13,8 @@ namespace vesko {
 ///
 /// It starts with the classes that the shared pieces are made of: the stage's own, Widget, Layout, Text, Button,
 /// ButtonEx, MultilingualLabel and MultilingualButton.
+///
+/// No opener gives null: the game cannot do without a screen, so a file that cannot be read throws `stage::FatalError`.
 class SceneOpener {
 public:
     SceneOpener();
@@ -25,10 +27,14 @@ public:
     SceneOpener& with(std::string_view classKey, stage::NodeLoader* loader);
 
     /// The root of `file`, whose element is named like the file and is made by `T::create(arguments...)`.
-    /// Null when the file cannot be read or has another root. It is freed with the frame unless something takes it.
+    /// It is freed with the frame unless something takes it.
     template <class T, class... Arguments>
     T* openNode(std::string_view file, const Arguments&... arguments) {
-        return dynamic_cast<T*>(with<T>(rootKey(file), arguments...).read(file));
+        auto* root = dynamic_cast<T*>(with<T>(rootKey(file), arguments...).read(file));
+        if (!root) {
+            refuseRootOf(file);
+        }
+        return root;
     }
 
     /// The same, and fades from the running scene to a new one that holds the root.
@@ -44,6 +50,7 @@ public:
 
 private:
     static std::string_view rootKey(std::string_view file) { return file.substr(file.rfind('/') + 1); }
+    [[noreturn]] static void refuseRootOf(std::string_view file);
     static void fadeToSceneOf(stage::Node* root);
 
     stage::LoaderLibrary library_;

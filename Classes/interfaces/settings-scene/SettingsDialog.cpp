@@ -6,6 +6,7 @@
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/services/ServiceLocator.hpp"
+#include "libraries/stage/host/FatalError.hpp"
 #include "libraries/stage/widgets/Switch.hpp"
 
 namespace vesko {
@@ -14,7 +15,7 @@ namespace {
 constexpr unsigned long HighestDifficulty = 5;
 
 stage::Switch* createSwitch(bool on, void (*valueChanged)(bool on)) {
-    const auto part = stage::Sprite::createWithFile;
+    const auto part = [](const char* file) { return stage::required(stage::Sprite::createWithFile(file)); };
     auto* control = stage::Switch::create(part("switch-mask.png"), part("switch-on.png"), part("switch-off.png"),
                                           part("switch-button.png"));
     // Before it has a handler, so that opening the dialog changes nothing.

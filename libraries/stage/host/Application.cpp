@@ -5,6 +5,7 @@
 
 #include "libraries/stage/audio/Audio.hpp"
 #include "libraries/stage/base/Log.hpp"
+#include "libraries/stage/host/FatalError.hpp"
 #include "libraries/stage/host/MainLoop.hpp"
 #include "libraries/stage/net/HttpClient.hpp"
 #include "libraries/stage/scene/Director.hpp"
@@ -16,6 +17,19 @@ Application* currentApplication = nullptr;
 std::atomic<bool> quitWanted = false;
 Application::Host theHost;
 Application::UrlOpener redirectedOpener;
+
+bool launchAndLoop(Application& application) {
+    try {
+        if (!application.didLaunch()) {
+            logError("The application could not launch");
+            return false;
+        }
+        MainLoop{application}.runUntil(quitWanted);
+        return true;
+    } catch (const FatalError&) {
+        return false;
+    }
+}
 
 /// The waiting requests go first: their callbacks may hold nodes, and those must go before the view.
 void shutDown() {
@@ -58,15 +72,10 @@ bool Application::run(ViewOptions options) {
         director.setView(std::move(view));
     }
 
-    const bool launched = didLaunch();
-    if (launched) {
-        MainLoop{*this}.runUntil(quitWanted);
-    } else {
-        logError("The application could not launch");
-    }
+    const bool succeeded = launchAndLoop(*this);
     shutDown();
     quitWanted = false;
-    return launched;
+    return succeeded;
 }
 
 void Application::quit() {

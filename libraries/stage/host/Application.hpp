@@ -37,7 +37,8 @@ public:
     virtual SurfaceFormat surfaceFormat() const { return {}; }
 
     /// Opens the window unless the director has one, launches, and makes frames until the window is closed, the
-    /// director ends or `quit` is called. Then shuts the stage down. False, after a log line, when it could not start.
+    /// director ends or `quit` is called. Then shuts the stage down. False, after a log line, when it could not start
+    /// or was ended by a `FatalError`.
     bool run(ViewOptions options = {});
 
     /// Ends `run` soon, also one that has yet to begin. Safe on any thread.

@@ -3,6 +3,7 @@
 #include "Classes/common/SceneBase.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "libraries/jw-library/JWConsole.hpp"
+#include "libraries/stage/host/FatalError.hpp"
 #include "libraries/stage/scene/Sprite.hpp"
 #include "tests/Classes/support/GameTest.hpp"
 #include "tests/support/Props.hpp"
@@ -79,9 +80,10 @@ TEST_F(SceneBindingTest, OpensASceneThroughAFadeButNotFromAWrongFile) {
     resources.writeScene("Other", "<Widget/>");
     const stage::Ref<stage::Scene> first = scene();
 
-    EXPECT_EQ(SceneOpener{}.openScene<Screen>("Other", 0), nullptr);
-    EXPECT_EQ(SceneOpener{}.openScene<Screen>("Missing", 0), nullptr);
-    EXPECT_EQ(takeProblems().size(), 1);
+    for (const char* file : {"Other", "Missing"}) {
+        EXPECT_THROW(SceneOpener{}.openScene<Screen>(file, 0), stage::FatalError);
+        EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(file)));
+    }
     step();
     EXPECT_EQ(scene(), first);
 

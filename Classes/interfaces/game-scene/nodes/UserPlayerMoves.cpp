@@ -3,6 +3,7 @@
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.hpp"
 #include "Classes/interfaces/game-scene/nodes/UserPlayer.hpp"
 #include "libraries/stage/actions/Actions.hpp"
+#include "libraries/stage/host/FatalError.hpp"
 #include "libraries/stage/widgets/Button.hpp"
 
 namespace vesko {
@@ -88,7 +89,7 @@ void UserPlayer::updateActionIndicator(bool shown) {
 
 void UserPlayer::showActionIndicator(const stage::Button* button) {
     if (!actionIndicator_) {
-        actionIndicator_ = stage::Sprite::createWithFrameName("indicator-arrow.png");
+        actionIndicator_ = stage::required(stage::Sprite::createWithFrameName("indicator-arrow.png"));
         addChild(actionIndicator_);
     }
     actionIndicator_->setPosition(button->position() + ArrowOffset);

@@ -5,6 +5,7 @@
 #include "Classes/interfaces/home-scene/layer/PromotionButton.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 #include "libraries/stage/actions/Actions.hpp"
+#include "libraries/stage/host/FatalError.hpp"
 #include "libraries/stage/scene/ClippingNode.hpp"
 #include "libraries/stage/scene/Director.hpp"
 #include "libraries/stage/scene/DrawNode.hpp"
@@ -46,7 +47,7 @@ void CrossPromotionLayer::prepareActiveButton() {
     const auto [width, height] = activeButton_->contentSize();
     const stage::Point start{-width, height / 2};
 
-    auto* light = stage::Sprite::createWithFrameName("light.png");
+    auto* light = stage::required(stage::Sprite::createWithFrameName("light.png"));
     light->setPosition(start);
     light->setBlend(stage::Blend::Additive);
     light->setRotation(25);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "libraries/stage/host/FatalError.hpp"
 #include "libraries/stage/scene/Director.hpp"
 #include "tests/support/LogRecorder.hpp"
 
@@ -103,6 +104,11 @@ TEST_F(ApplicationThreads, NoFrameIsMadeInTheBackgroundAndClosingTheWindowEndsTh
     }));
     EXPECT_THAT(framesAtChange_, ElementsAre(0, 0));
     EXPECT_EQ(frames_.size(), 1u);
+}
+
+TEST_F(ApplicationThreads, AFatalErrorInAFrameShutsTheStageDownAndFailsTheRun) {
+    EXPECT_FALSE(runWith([&] { director_.scheduler().post([] { throw FatalError{}; }); }));
+    EXPECT_EQ(director_.view(), nullptr);
 }
 
 TEST_F(ApplicationThreads, WithoutADisplayNothingIsLaunched) {
