@@ -1,9 +1,8 @@
 #include "Classes/common/BackgroundSprite.hpp"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
+#include "Classes/common/CoverWindow.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/components/SettingObserver.hpp"
 #include "libraries/stage/scene/Director.hpp"
@@ -35,13 +34,11 @@ void BackgroundSprite::onNodeLoaded() {
     if (contentSize().empty()) {
         updateSprite();
     }
-    const stage::Size window = stage::Director::instance().windowSize();
-    const float across = window.width / contentSize().width;
-    const float up = window.height / contentSize().height;
     if (policy_ == FitPolicy::Cover) {
-        setScale(std::max(across, up));
+        coverWindow(*this);
     } else {
-        setScale(across, up);
+        const stage::Size window = stage::Director::instance().windowSize();
+        setScale(window.width / contentSize().width, window.height / contentSize().height);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/common/ExpandedMenu.hpp"
 
 #include "Classes/AppSettings.hpp"
+#include "Classes/common/Banners.hpp"
 #include "Classes/common/OutsideLink.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
@@ -15,14 +16,6 @@ constexpr float FoldSeconds = 0.05f;
 
 const AppSettings::Links& links() {
     return AppSettings::getInstance()->links;
-}
-
-void tellAllAds(void (AdsInterface::*operation)()) {
-    for (AdsInterface* ads : ServiceLocator::getAllAds()) {
-        if (ads) {
-            (ads->*operation)();
-        }
-    }
 }
 
 } // namespace
@@ -108,17 +101,17 @@ void ExpandedMenu::onButtonOutsidePressed() {
     if (showed_) {
         hideMenu();
     }
-    if (AdsInterface* first = ServiceLocator::getAllAds().front(); first && showBannerOnClose_) {
-        first->showBannerAd();
+    if (showBannerOnClose_) {
+        showFirstBanner();
     }
 }
 
 void ExpandedMenu::onButtonSettingsPressed() {
     SettingsDialog::openNode()
-        ->addDialogDidShowCallback([](auto*) { tellAllAds(&AdsInterface::hideBannerAd); })
+        ->addDialogDidShowCallback([](auto*) { hideAllBanners(); })
         ->addDialogDidHideCallback([menu = stage::Ref<ExpandedMenu>{this}](auto*) {
             if (menu->showBannerOnClose_) {
-                tellAllAds(&AdsInterface::showBannerAd);
+                showAllBanners();
             }
         })
         ->show(jw::dialog::Dialog::TopLevel);
