@@ -52,6 +52,7 @@ protected:
     void resumeAndPlayOut() {
         pressDebugButton("controlButton");
         named("panel")->setVisible(false);
+        advance(1); // The turn is offered anew, and a move made sooner would be shown only after that.
         EXPECT_TRUE(player.playDeal());
     }
 };
