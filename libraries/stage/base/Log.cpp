@@ -33,6 +33,11 @@ std::string_view bareName(std::string_view signature) {
     return signature.substr(signature.find_last_of(": *&") + 1);
 }
 
+/// A compiler cache may hand the compiler a path from the build folder, which climbs to the root first.
+std::string_view fromRoot(std::string_view file) {
+    return file.substr(file.starts_with("../") ? file.find_first_not_of("./") : 0);
+}
+
 } // namespace
 
 void log(LogLevel level, std::string_view line) {
@@ -51,8 +56,8 @@ void log(LogLevel level, std::string_view line) {
 
 bool check(bool condition, std::source_location where) {
     if (!condition) {
-        log(LogLevel::Assertion,
-            fmt::format("{} function:{} line:{}", where.file_name(), bareName(where.function_name()), where.line()));
+        log(LogLevel::Assertion, fmt::format("{} function:{} line:{}", fromRoot(where.file_name()),
+                                             bareName(where.function_name()), where.line()));
     }
     return condition;
 }

@@ -20,8 +20,9 @@ TEST(Log, AnAssertionNamesItsPlaceAndAMessageStaysOnOneLine) {
     check(true);
     EXPECT_EQ(misuse(line), nullptr);
     logError("bad {}", "two\nlines");
-    EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith(fmt::format("LogTest.cpp function:misuse line:{}", line)),
-                                            "bad two lines"));
+    EXPECT_THAT(
+        lines, testing::ElementsAre(fmt::format("tests/libraries/stage/base/LogTest.cpp function:misuse line:{}", line),
+                                    "bad two lines"));
 }
 
 } // namespace
