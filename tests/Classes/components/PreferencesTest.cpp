@@ -203,6 +203,21 @@ TEST_F(PreferencesTest, TheWriteAfterAFailedOneIsNeverSkipped) {
     }
 }
 
+TEST_F(PreferencesTest, ChangesMadeTogetherReachTheFileInOneWriteWhenTheOutermostGuardGoes) {
+    {
+        const auto outer = store.writeTogether();
+        jw::set<WinCountData>(1);
+        {
+            const auto inner = store.writeTogether();
+            jw::set<LossCountData>(2);
+        }
+        EXPECT_EQ(jw::get<LossCountData>(), 2u);
+        EXPECT_EQ(writes.writeCount(), 0);
+    }
+    EXPECT_EQ(writes.writeCount(), 1);
+    EXPECT_EQ(preferences(), R"({"5":"1","6":"2"})");
+}
+
 TEST_F(PreferencesTest, AMoveIsOneWriteAndTheGameComesBackAfterARestart) {
     const auto states = support::playedDeal(1);
     store.saveGame(support::recordOf(states.at(6)));

@@ -122,6 +122,14 @@ TEST_F(GoogleAdsThreads, WithNothingReadyItCallsBackAtOnceAndLoadsAgain) {
     EXPECT_THAT(host_.takeCalls(), ElementsAre("hasInterstitialAd()", R"(loadInterstitialAd("B"))", "hasRewardedAd()"));
 }
 
+TEST_F(GoogleAdsThreads, OnAHostWithoutThePluginNothingIsEverReady) {
+    stage::PluginBridge::instance().define("AdsAdmob", {});
+    start();
+    ads_->showRewardedVideo(noteReward("video"));
+    EXPECT_THAT(heard_, ElementsAre("video missed"));
+    EXPECT_FALSE(ads_->hasInterstitialAd());
+}
+
 TEST_F(GoogleAdsThreads, AResultThatOutlivesTheServiceDoesNothing) {
     start();
     ads_->showRewardedVideo(noteReward("old"));
