@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "libraries/stage/base/Clock.hpp"
@@ -87,6 +88,11 @@ void Harness::openWindow(WindowSize window) {
     if (!director().view()) {
         throw std::runtime_error{"no GL off the screen: " + (problems_.empty() ? "" : problems_.back())};
     }
+}
+
+void Harness::fillOnlyScreenshots() {
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 void Harness::step(float seconds) {
@@ -183,7 +189,14 @@ stage::Image Harness::screenshot() {
     stage::Renderer& renderer = *director().renderer();
     director().visit(renderer.beginFrame());
     renderer.endFrame();
-    return renderer.capture();
+
+    const bool wasSparing = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    stage::Image picture = renderer.capture();
+    if (wasSparing) {
+        fillOnlyScreenshots();
+    }
+    return picture;
 }
 
 stage::Color Harness::pixel(stage::Point point) {

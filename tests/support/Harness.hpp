@@ -89,6 +89,9 @@ public:
 protected:
     /// After `shutDown`: brings the stage to where a program's start-up finds it, with a view but no scene.
     void openWindow(WindowSize window);
+    /// From now on this window's frames go through GL as ever, but only screenshots have their pixels filled. In
+    /// software, filling those that nobody looks at is most of the time that a long test takes.
+    static void fillOnlyScreenshots();
 
 private:
     void start(WindowSize window);

@@ -41,6 +41,7 @@ void Game::restart(WindowSize window, FirstScene first) {
 }
 
 void Game::launch(FirstScene first) {
+    fillOnlyScreenshots();
     auto analytics = std::make_unique<AnalyticsRecorder>();
     analytics_ = analytics.get();
     ServiceLocator::registerAnalytics(std::move(analytics));
