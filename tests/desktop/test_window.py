@@ -31,12 +31,13 @@ class Trip(WindowTest):
         game.click(CLAIM_REWARD, until=HOME)
         self.assertEqual(save.chips(), 150_000)
 
-        game.start_deal()
-        # Now and then a hand wins as it is dealt, and leaves nothing to take up.
-        while not save.can_continue():
-            game.back(until=HOME)
+        while True:
             game.start_deal()
-        game.wait(save.awaits_player)
+            game.wait(lambda: save.awaits_player() or not save.can_continue())
+            if save.can_continue():
+                break
+            # Now and then a hand wins as it is dealt, and leaves nothing to take up.
+            game.back(until=HOME)
         game.wait(game.shows_hand)
         left = save.deal(), save.chips(), save.stake_level()
         game.back(until=HOME)
