@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "libraries/stage/base/Census.hpp"
 #include "libraries/stage/base/Geometry.hpp"
 #include "libraries/stage/base/Object.hpp"
 #include "libraries/stage/graphics/DeviceName.hpp"
@@ -22,6 +23,9 @@ public:
     static Texture* createDeferred(std::string file);
     /// A texture without mipmaps whose pixels are undefined until they are written or drawn to.
     static Texture* createBlank(int width, int height);
+
+    Texture() { ++Census::textures; }
+    ~Texture() override { --Census::textures; }
 
     Size pixelSize();
     /// In points.

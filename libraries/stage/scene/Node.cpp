@@ -3,6 +3,7 @@
 #include "libraries/stage/scene/Node.hpp"
 
 #include "libraries/stage/actions/ActionRunner.hpp"
+#include "libraries/stage/base/Census.hpp"
 #include "libraries/stage/scene/Component.hpp"
 #include "libraries/stage/scene/Director.hpp"
 
@@ -25,9 +26,12 @@ Node* Node::create() {
     return make<Node>();
 }
 
-Node::Node() = default;
+Node::Node() {
+    ++Census::nodes;
+}
 
 Node::~Node() {
+    --Census::nodes;
     // The children are cut loose first: what follows may run callbacks, and those must not climb to this node.
     inDrawingOrder([](Node& child) { child.parent_ = nullptr; }, [] {});
     while (!components_.empty()) {
