@@ -34,6 +34,7 @@ public:
 
     /// The front of the queue, which stays there; null when the queue is empty.
     const EventPtr& getNextEvent() const;
+    std::size_t getEventCount() const { return events_.size(); }
 
     /// Hands an event, queued or not, to the listeners of its type.
     void dispatchEvent(const EventPtr& event);

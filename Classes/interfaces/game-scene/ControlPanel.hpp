@@ -50,7 +50,8 @@ public:
     /// Goes on with the saved game; false when there is none.
     bool load();
     void save();
-    /// Shows at once the moves and results that are still queued. A deal that is over is then paid.
+    /// Shows at once the moves and results that are still queued, which pays a deal that is over, and asks for no
+    /// further move.
     void catchUp();
 
     void setSpeedMultiplier(const std::string& name, float factor);

@@ -43,7 +43,12 @@ void EventPacer::advance(engine::core::EventDispatcher& events, Duration elapsed
 }
 
 void EventPacer::catchUp(engine::core::EventDispatcher& events) {
-    events.dispatchEvents(std::not_fn(isTurn));
+    events.enumerateEvents([&](const EventPtr& event) {
+        if (!isTurn(event)) {
+            events.dispatchEvent(event);
+        }
+        return true;
+    });
 }
 
 EventPacer::Duration EventPacer::delayOf(int eventId) const {

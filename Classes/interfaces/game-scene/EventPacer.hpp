@@ -19,7 +19,7 @@ public:
     /// Releases what is due in a frame: a run of the events that are held back, or a run of the others.
     void advance(engine::core::EventDispatcher& events, Duration elapsed);
 
-    /// Releases all that has happened already, and so stops only at an event that asks for a move.
+    /// Releases all that has happened already, and drops the events that ask for a move.
     static void catchUp(engine::core::EventDispatcher& events);
 
 private:
