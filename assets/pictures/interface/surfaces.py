@@ -47,6 +47,7 @@ def pictures():
     yield "well.png", svg(24, 24, inset(24, 24, 7, 0.3, fill_opacity=0.28, stroke_opacity=0.18, **hairline))
     plate = inset(24, 24, 8, 0.3, fill="#04140F", fill_opacity=0.84, stroke_opacity=0.45, **hairline)
     yield "plate.png", svg(24, 24, plate)
+    yield "turn-plate.png", svg(30, 30, inset(30, 30, 10, 1.3, fill="none", stroke="#FFD75E", stroke_width=2.6))
     yield "pill.png", svg(60, 30, lacquer(60, 30, 13.750, "url(#dark)", gloss=False))
     for name in ("gold", "red", "jade"):
         yield f"button-{name}.png", svg(84, 32, lacquer(84, 32, 14.750, f"url(#{name})"))

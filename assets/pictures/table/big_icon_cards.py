@@ -20,4 +20,6 @@ def pictures():
     for style in (0, 1):
         yield f"card-back-{style}.png", svg(WIDTH, HEIGHT, back(style))
     yield "card-hilight.png", highlight(3, "#FFD75E")
-    yield "card-hilight-big.png", highlight(6, "#FFB62E", sparkle(46.5, 1.5, 6), sparkle(1.5, 63, 4.5))
+    # Broad, since it is mostly seen on the small cards of the other seats.
+    band = inset(WIDTH, HEIGHT, RADIUS, -1, fill="none", stroke="#FFC42E", stroke_width=3.6)
+    yield "card-hilight-big.png", highlight(6, "#FFB62E", band, sparkle(46.5, 1.5, 6), sparkle(1.5, 63, 4.5))

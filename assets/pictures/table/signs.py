@@ -56,7 +56,7 @@ def ace_marker():
 
 
 def turn_border():
-    stops = [(0.72, "#FFD75E", 0), (0.76, "#FFD75E", 0.95), (0.86, "#FFC233", 0.45), (1, "#FFC233", 0)]
+    stops = [(0.72, "#FFD75E", 0), (0.76, "#FFD75E", 0.95), (0.88, "#FFC233", 0.7), (1, "#FFC233", 0)]
     glow = gradient("radialGradient", "glow", stops) + circle(0, 0, 32, fill="url(#glow)")
     return svg(64, 64, at(32, 32, glow, ring(24.6, "#FFE08A", 3.6), ring(24.6, "#FFFBE6", 1.2)))
 

@@ -9,6 +9,19 @@
 #include "libraries/stage/widgets/Text.hpp"
 
 namespace vesko {
+namespace {
+
+/// The hand as "2s 10h": the typeface has no suit signs.
+std::string spellOut(CardCollection hand) {
+    std::string text;
+    for (const Card card : hand) {
+        text += fmt::format("{}{}{}", text.empty() ? "" : " ", engine::getDescription(card.getCardRank()),
+                            "scdh"[card.getSuit()]);
+    }
+    return text.empty() ? "empty" : text;
+}
+
+} // namespace
 
 AiPlayer::AiPlayer(unsigned seat) : SeatNode{{.cardStep = 20, .lastCardSlideSeconds = 0.25f}} {
     setPlayerIndex(seat);
@@ -74,7 +87,7 @@ void AiPlayer::onCardDealt(unsigned seat, const Card& card) {
 
 void AiPlayer::updateCounter(CardCollection hand) {
     cardSprite_->setVisible(!hand.empty());
-    infoLabel_->setString(engine::getDescription(hand));
+    infoLabel_->setString(spellOut(hand));
 }
 
 void AiPlayer::updateCardSprite() {

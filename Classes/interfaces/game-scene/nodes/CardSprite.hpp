@@ -44,7 +44,7 @@ public:
     void cupped();
     void unCup();
 
-    /// Marks the best card of the showdown. Each call adds, or takes away, one glow.
+    /// Marks the card that is to be beaten. Each call adds, or takes away, one glow.
     void bigHighLight();
     void unBigHighLight();
 

@@ -62,6 +62,7 @@ void PlayedCollection::unregisterEvents() {
 void PlayedCollection::playedHandleEvent() {
     getListenerList().addListener<rules::PlayListener>([this](unsigned seat, Card card, CardCollection, bool led) {
         FlyCard(seat, card, false);
+        markCardToBeat(card);
         if (led) {
             sprCamXao_->setPosition(getRow(seat).position());
             sprCamXao_->setVisible(round_ == 1 && rules::Aces.contains(card));
@@ -87,8 +88,10 @@ void PlayedCollection::cupWinningCardEvent() {
 }
 
 void PlayedCollection::newRoundEvent() {
-    getListenerList().addListener<rules::NewRoundListener>(
-        [this](const rules::State& state) { round_ = state.getRound(); });
+    getListenerList().addListener<rules::NewRoundListener>([this](const rules::State& state) {
+        round_ = state.getRound();
+        markCardToBeat({});
+    });
 }
 
 void PlayedCollection::handleRefreshEvents() {
@@ -100,6 +103,7 @@ void PlayedCollection::handleRefreshEvents() {
         for (unsigned seat = 0; seat < PlayerCount; ++seat) {
             rebuildRow(seat, state.getPlayerState(seat));
         }
+        markCardToBeat(state.isNewRound() || state.isOver() ? Card{} : state.getLastCardWinRound());
     });
 }
 
@@ -159,6 +163,18 @@ void PlayedCollection::rebuildRow(unsigned seat, const rules::PlayerState& playe
     }
 }
 
+/// No other card glows; with no card, none does.
+void PlayedCollection::markCardToBeat(const Card& card) {
+    for (const CardSpriteCollection* row : rows_) {
+        for (CardSprite* sprite : row->getCardSprites()) {
+            sprite->unBigHighLight();
+            if (sprite->getCard() == card) {
+                sprite->bigHighLight();
+            }
+        }
+    }
+}
+
 void PlayedCollection::cupLastPlayedCard(unsigned seat) {
     getRow(seat).getLastCard()->cupped();
 }
@@ -171,6 +187,7 @@ void PlayedCollection::clean() {
 }
 
 void PlayedCollection::onGameOver() {
+    markCardToBeat({});
     sprCamXao_->setVisible(false);
 }
 

@@ -16,7 +16,8 @@ namespace vesko {
 class CardSpriteCollection;
 
 /// The middle of the table: a row for each seat with the cards that it put down in rounds 1 to 4. Folded cards lie
-/// face down and beaten ones are dimmed. It follows the rules' events by itself while it is on the stage.
+/// face down, beaten ones are dimmed, and the one to beat glows.
+/// It follows the rules' events by itself while it is on the stage.
 class PlayedCollection : public engine::vesko::ControllerListener, public stage::Widget, public SceneBinding {
 public:
     static PlayedCollection* create() { return stage::make<PlayedCollection>(); }
@@ -55,6 +56,7 @@ private:
 
     void onNewGame() { clean(); }
     void rebuildRow(unsigned seat, const engine::vesko::PlayerState& player);
+    void markCardToBeat(const Card& card);
 
     std::array<CardSpriteCollection*, PlayerCount> rows_{};
     /// Cam xao, "to plant the pole": flags the seat that opens the deal with an ace.

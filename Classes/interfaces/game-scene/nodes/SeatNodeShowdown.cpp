@@ -77,7 +77,9 @@ void SeatNode::slideOutLastCard(const Card& card, float seconds) {
     if (CardSprite* sprite = cardSpriteCollection_->getCard(card)) {
         const float width = sprite->contentSize().width * sprite->scaleX();
         const float way = slidesLeft(getPlayerIndex()) ? -width : width;
-        sprite->runAction(stage::moveBy(seconds, {way, 0}));
+        // Once it is clear of the other card it comes to the front, with all of its glow.
+        const auto raise = [this, card] { cardSpriteCollection_->setTopCard(card); };
+        sprite->runAction(stage::sequence({stage::moveBy(seconds, {way, 0}), stage::call(raise)}));
         sprTrungXoCup_->setPositionX(sprTrungXoCup_->position().x + way);
         ShowXoText(card.getSuit());
     }
