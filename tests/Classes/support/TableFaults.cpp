@@ -16,9 +16,11 @@ using vesko::CardSprite;
 
 bool hasShownAllMoves() {
     const auto* manager = engine::core::ControllerManager::getInstance();
-    const auto& next = manager->getEventDispatcher()->getNextEvent();
+    const auto& events = *manager->getEventDispatcher();
+    const auto& next = events.getNextEvent();
+    const bool turnIsNext = next && (next->getId() == NewRoundEvent::Id || next->getId() == NextTurnEvent::Id);
     return manager->getController() && VeskoController::current().getCurrentState() &&
-           (!next || next->getId() == NewRoundEvent::Id || next->getId() == NextTurnEvent::Id);
+           events.getEventCount() == (turnIsNext ? 1 : 0);
 }
 
 bool showsPlayedCards(const vesko::CardSpriteCollection& row, const PlayerState& player, bool over) {
@@ -76,6 +78,7 @@ std::vector<std::string> tableFaults() {
         };
         const PlayerState& player = state.getPlayerState(seat);
         expect(showsPlayedCards(played->getRow(seat), player, state.isOver()), "played cards");
+        expect(state.isNewRound() || state.isOver() || marksCardToBeat(played->getRow(seat), state), "played glow");
         if (vesko::SeatNode* node = shownSeat(seat); expect(node, "number of nodes")) {
             const bool toMove = !state.isOver() && state.getNextPlayerIndex() == seat;
             expect(showsOwnCards(*node, player, state.isOver()), "cards at the seat");

@@ -29,17 +29,28 @@ protected:
     void sitDown(std::deque<engine::vesko::Hands> deals) {
         script.deals = std::move(deals);
         vesko::GameScene::openScene(true);
-        settle();
+        skipFade();
     }
 
     void continueSavedGame() {
         vesko::GameScene::openScene(false);
-        settle();
+        skipFade();
+        step();
+    }
+
+    void skipFade() {
+        do {
+            step(0.25f);
+        } while (director().isFading());
     }
 
     void continueFrom(const State& saved) {
+        // A table that is still open would save over it, until it starts to fade out.
+        vesko::GameScene::openScene(false);
+        step(0);
         vesko::Preferences::getInstance()->saveGame(recordOf(saved));
-        continueSavedGame();
+        skipFade();
+        step();
     }
 
     static const State& state() { return *engine::vesko::VeskoController::current().getCurrentState(); }

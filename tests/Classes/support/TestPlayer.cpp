@@ -55,6 +55,12 @@ stage::Node* TestPlayer::chooseMove() {
     return visibleButton({"btnThiep", "btnTrung"});
 }
 
+void TestPlayer::makeMove() {
+    if (const stage::Node* button = chooseMove()) {
+        game_.tap(button);
+    }
+}
+
 bool TestPlayer::watchUntil(const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::minutes{1};
@@ -71,11 +77,7 @@ bool TestPlayer::watchUntil(const std::function<bool()>& done) {
 }
 
 bool TestPlayer::playUntil(const std::function<bool()>& done) {
-    // A deal asks for five moves at most, so many more mean that they have no effect.
-    for (int turns = 0; turns < 50; ++turns) {
-        if (!watchUntil([&] { return done() || Game::topDialog() || isAskedToMove(); })) {
-            return false;
-        }
+    while (watchUntil([&] { return done() || Game::topDialog() || isAskedToMove(); })) {
         if (done()) {
             return true;
         }
@@ -84,7 +86,9 @@ bool TestPlayer::playUntil(const std::function<bool()>& done) {
             game_.back();
         } else {
             makeMove();
-            game_.step();
+            if (!watchUntil([&] { return done() || !isAskedToMove(); })) {
+                break;
+            }
         }
     }
     return false;

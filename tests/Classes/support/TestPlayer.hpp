@@ -24,9 +24,9 @@ public:
     /// Whether the button to the next deal is, or the one that leaves the table.
     static bool isAskedToGoOn();
 
-    /// Selects a card, and returns the button that would send it.
+    /// Selects a card, and returns the button that would send it; null if the turn has passed meanwhile.
     stage::Node* chooseMove();
-    void makeMove() { game_.tap(chooseMove()); }
+    void makeMove();
 
     // These two give up, with false, when a real minute has passed without a move.
     /// Lets frames pass until `done`.

@@ -7,14 +7,14 @@ using namespace support;
 
 struct TableLookTest : TableTest {
     stage::Node* rest() {
-        advance(1.1f);
+        step(1.1f);
         return find<GameScene>();
     }
 };
 
 TEST_F(TableLookTest, ATurnFits) {
     expectSoundLayouts("table-turn", [&] {
-        continueFrom(courseOf(deals::humanLoses()).at(18));
+        continueFrom(courseOf(deals::humanLoses()).at(20));
         EXPECT_TRUE(playToTurnIn(4));
         player.chooseMove();
         return rest();
@@ -26,7 +26,7 @@ TEST_F(TableLookTest, TheLargestWinFits) {
         setMoney(123'456'789);
         jw::set<BetLevelData>(BetLevelCount - 1);
         jw::set<LuckyStarData>(true);
-        sitDown({deals::humanSweeps()});
+        continueFrom(courseOf(deals::humanSweeps()).at(23));
         EXPECT_TRUE(player.playDeal());
         EXPECT_THAT(visibleTexts(), testing::Contains("+20000000 x 2"));
         return rest();

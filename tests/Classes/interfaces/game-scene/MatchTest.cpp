@@ -1,5 +1,7 @@
 // Whole deals, played by taps.
 
+#include <set>
+
 #include "Classes/interfaces/game-scene/nodes/AiPlayer.hpp"
 #include "Classes/interfaces/game-scene/nodes/PointsLabel.hpp"
 #include "libraries/stage/actions/Action.hpp"
