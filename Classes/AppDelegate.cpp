@@ -27,7 +27,7 @@ struct Package {
     const char* folder;
 };
 
-/// By `Config::getResourcesPackage`.
+/// By `ResourcesPackage`.
 constexpr std::array Packages{Package{1, "iphone"}, Package{2, "iphonehd"}, Package{4, "ipadhd"}};
 
 constexpr std::array SearchPaths{"Resources-gen",        "Resources-gen/scenes",    "Resources-gen/fonts",
@@ -65,7 +65,7 @@ void registerServices(const AppSettings::AdIds& ids) {
 
 void selectResources(const Config& config) {
     stage::Director::instance().view()->setDesignResolution(config.getDesignResolution());
-    const Package& package = Packages.at(config.getResourcesPackage());
+    const Package& package = Packages.at(std::size_t(config.getResourcesPackage()));
     stage::setContentScale(package.contentScale);
 
     stage::Files& files = stage::Files::instance();

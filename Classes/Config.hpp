@@ -13,6 +13,9 @@ class Value;
 
 namespace vesko {
 
+/// The sets of pictures, of 1, 2 and 4 pixels to a point.
+enum class ResourcesPackage { Coarse = 0, Medium = 1, Fine = 2 };
+
 /// The configuration: what is fixed in the build, what the host says of itself, and what the server last replied.
 class Config {
 public:
@@ -30,10 +33,9 @@ public:
     stage::Size getDesignResolution() const { return {480, 320}; }
     /// From 1 for small screens to 3 for large ones; 0 leaves it to the size of the view.
     int getScreenSize() const { return 3; }
-    /// Which set of pictures to use, from 0 for the coarsest to 2.
-    int getResourcesPackage() const;
+    ResourcesPackage getResourcesPackage() const;
     /// The same, for any screen-size class and any view of `frame` pixels.
-    int getResourcesPackage(int screenSize, stage::Size frame) const;
+    ResourcesPackage getResourcesPackage(int screenSize, stage::Size frame) const;
     bool isDebugModeEnabled() const { return false; }
 
     // The host. Each is asked afresh, and is empty when the host does not know.

@@ -16,21 +16,21 @@ std::string askHost(std::string_view method) {
 
 } // namespace
 
-int Config::getResourcesPackage() const {
+ResourcesPackage Config::getResourcesPackage() const {
     const stage::View* view = stage::Director::instance().view();
     return getResourcesPackage(getScreenSize(), view ? view->frameSize() : stage::Size{});
 }
 
-int Config::getResourcesPackage(int screenSize, stage::Size frame) const {
+ResourcesPackage Config::getResourcesPackage(int screenSize, stage::Size frame) const {
     if (screenSize != 0) {
-        return screenSize - 1;
+        return ResourcesPackage{screenSize - 1};
     }
     const stage::Size design = getDesignResolution();
     const float pixelsPerPoint = std::min(frame.width / design.width, frame.height / design.height);
     if (pixelsPerPoint >= 3) {
-        return 2;
+        return ResourcesPackage::Fine;
     }
-    return pixelsPerPoint >= 1.5f ? 1 : 0;
+    return pixelsPerPoint >= 1.5f ? ResourcesPackage::Medium : ResourcesPackage::Coarse;
 }
 
 std::string Config::getBundleId() const {

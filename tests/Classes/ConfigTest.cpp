@@ -98,11 +98,11 @@ TEST_F(ConfigTest, AnEventIsReadyOnceAllItsImagesAreCached) {
 }
 
 TEST_F(ConfigTest, TheResourcePackageGoesByTheScreenSizeOrElseByTheFrame) {
-    EXPECT_EQ(config.getResourcesPackage(), 2);
-    EXPECT_EQ(config.getResourcesPackage(1, {1440, 960}), 0);
-    EXPECT_EQ(config.getResourcesPackage(0, {1440, 960}), 2);
-    EXPECT_EQ(config.getResourcesPackage(0, {2000, 480}), 1);
-    EXPECT_EQ(config.getResourcesPackage(0, {719, 960}), 0);
+    EXPECT_EQ(config.getResourcesPackage(), ResourcesPackage::Fine);
+    EXPECT_EQ(config.getResourcesPackage(1, {1440, 960}), ResourcesPackage::Coarse);
+    EXPECT_EQ(config.getResourcesPackage(0, {1440, 960}), ResourcesPackage::Fine);
+    EXPECT_EQ(config.getResourcesPackage(0, {2000, 480}), ResourcesPackage::Medium);
+    EXPECT_EQ(config.getResourcesPackage(0, {719, 960}), ResourcesPackage::Coarse);
 }
 
 } // namespace

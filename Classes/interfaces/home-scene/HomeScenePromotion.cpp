@@ -86,11 +86,11 @@ bool HomeScene::setPromotionImages(stage::ControlButton* button, const std::stri
     button->setBackgroundFrame(stage::ControlState::Highlighted, pressedFrame);
     button->setBackgroundFrame(stage::ControlState::Disabled, normalFrame);
 
-    // The pictures are made for the middle package, in which they are 50 points across.
-    if (const int package = Config::getInstance()->getResourcesPackage(); package == 0) {
-        sizePictures(*button, 100, 0.5f);
-    } else if (package == 2) {
-        sizePictures(*button, 25, 2);
+    // The pictures are made for the medium package, in which they are 50 points across.
+    switch (Config::getInstance()->getResourcesPackage()) {
+    case ResourcesPackage::Coarse: sizePictures(*button, 100, 0.5f); break;
+    case ResourcesPackage::Medium: break;
+    case ResourcesPackage::Fine: sizePictures(*button, 25, 2); break;
     }
     return true;
 }
