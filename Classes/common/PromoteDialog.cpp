@@ -6,8 +6,7 @@
 namespace vesko {
 
 PromoteDialog* PromoteDialog::openNode(std::string link, stage::SpriteFrame* picture) {
-    auto* dialog = SceneOpener{}.openNode<PromoteDialog>("common/PromoteDialog");
-    return dialog ? dialog->setLink(std::move(link))->setSprite(picture) : nullptr;
+    return SceneOpener{}.openNode<PromoteDialog>("common/PromoteDialog")->setLink(std::move(link))->setSprite(picture);
 }
 
 void PromoteDialog::bindMembers(MemberBinder& members) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Classes/adapter/Cards.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "libraries/jw-library/JWConsole.hpp"
 #include "libraries/stage/scene/Director.hpp"
@@ -26,7 +27,7 @@ void SceneBase::addConsole() {
 
     auto withAmount = std::make_unique<jw::CommandPool<int>>();
     withAmount->addCommand({"ADD", "MONEY", "%"},
-                           [](int chips) { jw::set<MoneyData>(jw::get<MoneyData>(0) + chips, 0); });
+                           [](int chips) { jw::set<MoneyData>(jw::get<MoneyData>(HumanSeat) + chips, HumanSeat); });
     console->addCommandPool(std::make_unique<jw::CommandPool<>>());
     console->addCommandPool(std::move(withAmount));
 }

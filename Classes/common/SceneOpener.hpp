@@ -14,7 +14,7 @@ namespace vesko {
 /// It starts with the classes that the shared pieces are made of: the stage's own, Widget, Layout, Text, Button,
 /// ButtonEx, MultilingualLabel and MultilingualButton.
 ///
-/// No opener gives null: the game cannot do without a screen, so a file that cannot be read throws `stage::FatalError`.
+/// It never gives null: the game cannot do without a screen, so a file that cannot be read throws `stage::FatalError`.
 class SceneOpener {
 public:
     SceneOpener();

@@ -1,5 +1,6 @@
 #include "Classes/common/VideoOfferDialog.hpp"
 
+#include "Classes/adapter/Cards.hpp"
 #include "Classes/common/InfoDialog.hpp"
 #include "Classes/common/RewardedVideo.hpp"
 #include "Classes/components/DataIds.hpp"
@@ -50,7 +51,8 @@ void VideoOfferDialog::onRewardedVideoFinished(VideoOfferDialog* dialog, Payment
         dialog->hide();
     }
     if (watched) {
-        jw::set<MoneyData>((payment == Payment::AddsToBalance ? jw::get<MoneyData>(0) : 0) + Reward, 0);
+        const long kept = payment == Payment::AddsToBalance ? jw::get<MoneyData>(HumanSeat) : 0;
+        jw::set<MoneyData>(kept + Reward, HumanSeat);
         InfoDialog::showNotice("received_money_with_amount", {std::to_string(Reward)},
                                dialog ? dialog->getDialogLevel() : TopLevel);
     }

@@ -6,10 +6,10 @@
 namespace vesko {
 
 bool WaitingDialog::init() {
-    WaitingSprite* spinner = WaitingSprite::openNode();
-    if (!spinner || !DialogBase::init()) {
+    if (!DialogBase::init()) {
         return false;
     }
+    WaitingSprite* spinner = WaitingSprite::openNode();
     spinner->setNormalizedPosition(stage::Middle);
     addChild(spinner);
     setContentSize(stage::Director::instance().windowSize());

@@ -92,6 +92,8 @@ void HomeScene::onEnter() {
     updateMoneyLabel();
 
     eventListeners_.add(WebService::ConfigDoneEvent, [](stage::CustomEvent&) { onConfigDone(); });
+    // The screen has no place for the picture of an event.
+    eventListeners_.add(WebService::EventImageDoneEvent, [](stage::CustomEvent&) {});
     eventListeners_.add(WebService::PromoteImageDoneEvent, std::bind_front(&HomeScene::onPromoteImageDownloaded, this));
 }
 

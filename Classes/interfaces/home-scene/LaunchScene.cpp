@@ -5,6 +5,7 @@
 #include "Classes/interfaces/home-scene/ConfigReaction.hpp"
 #include "Classes/interfaces/home-scene/HomeScene.hpp"
 #include "libraries/stage/actions/Actions.hpp"
+#include "libraries/stage/host/FatalError.hpp"
 #include "libraries/stage/scene/Sprite.hpp"
 
 namespace vesko {
@@ -27,16 +28,15 @@ bool LaunchScene::init() {
     }
     setContentSize(stage::Director::instance().windowSize());
 
-    if (auto* background = stage::Sprite::createWithFile("background-0.jpg")) {
-        background->setNormalizedPosition(stage::Middle);
-        coverWindow(*background);
-        addChild(background);
-    }
-    if (auto* logo = stage::Sprite::createWithFrameName("img-vesko.png")) {
-        logo->setPosition(contentSize().center());
-        logo->setScale(LogoScale);
-        addChild(logo);
-    }
+    auto* background = stage::required(stage::Sprite::createWithFile("background-0.jpg"));
+    background->setNormalizedPosition(stage::Middle);
+    coverWindow(*background);
+    addChild(background);
+
+    auto* logo = stage::required(stage::Sprite::createWithFrameName("img-vesko.png"));
+    logo->setPosition(contentSize().center());
+    logo->setScale(LogoScale);
+    addChild(logo);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Classes/adapter/Cards.hpp"
 #include "Classes/common/MultilingualButton.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/components/DataIds.hpp"
@@ -20,6 +21,11 @@ BettingDialog* BettingDialog::openNode(bool fromGame) {
 BettingDialog::BettingDialog(bool fromGame) : ClosableDialog{{.screenName = "Betting dialog"}}, fromGame_{fromGame} {}
 
 BettingDialog::~BettingDialog() = default;
+
+bool BettingDialog::initWithParams(bool fromGame) {
+    fromGame_ = fromGame;
+    return ClosableDialog::init();
+}
 
 void BettingDialog::bindMembers(MemberBinder& members) {
     members.bind("selectedLevelSprite", selectedLevelSprite_)
@@ -46,7 +52,7 @@ void BettingDialog::onNodeLoaded() {
 void BettingDialog::onEnter() {
     ClosableDialog::onEnter();
 
-    const long money = jw::get<MoneyData>(0);
+    const long money = jw::get<MoneyData>(HumanSeat);
     moneyLabel_->setString(formatMoney(money));
 
     std::optional<std::size_t> highest;

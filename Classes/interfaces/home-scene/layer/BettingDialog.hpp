@@ -36,12 +36,13 @@ public:
     /// Lowers a stored stake that the money no longer covers.
     void onEnter() override;
 
-protected:
+private:
+    bool init() override { return initWithParams(fromGame_); }
+    bool initWithParams(bool fromGame);
     void bindMembers(MemberBinder& members) override;
     void bindHandlers(HandlerBinder& handlers) override;
     void onNodeLoaded() override;
 
-private:
     /// A scene file may fill up its grid with one button that has no stake.
     static constexpr std::size_t PlaceCount = BetLevelCount + 1;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/adapter/Cards.hpp"
 #include "Classes/common/MultilingualLabel.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/components/DataIds.hpp"
@@ -80,7 +81,7 @@ void DailyRewardDialog::runAnimation() {
 void DailyRewardDialog::onRecieveButtonPressed() {
     // A game that ends halfway through must not have the chips without the time of the claim.
     const auto together = Preferences::getInstance()->writeTogether();
-    jw::set<MoneyData>(jw::get<MoneyData>(0) + rewardAmount_, 0);
+    jw::set<MoneyData>(jw::get<MoneyData>(HumanSeat) + rewardAmount_, HumanSeat);
     jw::set<DailyStreakData>(jw::get<DailyStreakData>() + 1);
     jw::set<DailyRewardTimeData>(stage::WallClock::now());
     hide();

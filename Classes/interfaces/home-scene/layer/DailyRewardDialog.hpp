@@ -39,12 +39,13 @@ public:
 
     void onRecieveButtonPressed();
 
-protected:
+private:
+    bool init() override { return initWithParams(); }
+    bool initWithParams() { return ClosableDialog::init(); }
     void bindMembers(MemberBinder& members) override;
     void bindHandlers(HandlerBinder& handlers) override;
     void onNodeLoaded() override;
 
-private:
     MultilingualLabel* txtDayReward_ = nullptr;
     /// The reward, or the countdown.
     stage::Text* txtMoneyReward_ = nullptr;

@@ -1,5 +1,6 @@
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.hpp"
 
+#include "Classes/adapter/Cards.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
@@ -28,7 +29,7 @@ void MoneyDialog::onNodeLoaded() {
 
 void MoneyDialog::onPlayButtonPressed() {
     hide();
-    jw::set<MoneyData>(FreeGrant, 0);
+    jw::set<MoneyData>(FreeGrant, HumanSeat);
     BettingDialog::openNode(false)->show(getDialogLevel());
 }
 

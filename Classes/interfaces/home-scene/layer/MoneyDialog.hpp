@@ -16,12 +16,11 @@ public:
     /// Pays the free grant and makes way for the stake dialog.
     void onPlayButtonPressed();
 
-protected:
+private:
     void bindMembers(MemberBinder& members) override;
     void bindHandlers(HandlerBinder& handlers) override;
     void onNodeLoaded() override;
 
-private:
     static constexpr long FreeGrant = 2000;
 
     stage::Text* freeLabel_ = nullptr;

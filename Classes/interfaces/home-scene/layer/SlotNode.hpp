@@ -17,10 +17,8 @@ public:
 
     void onEnter() override;
 
-protected:
-    bool init() override;
-
 private:
+    bool init() override;
     void setOpen(bool open);
 
     std::array<stage::Sprite*, 6> cards_{};
