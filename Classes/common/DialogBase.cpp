@@ -1,26 +1,10 @@
 #include "Classes/common/DialogBase.hpp"
 
+#include "Classes/common/Shade.hpp"
 #include "Classes/services/ServiceLocator.hpp"
-#include "libraries/stage/scene/ColorLayer.hpp"
 #include "libraries/stage/scene/Director.hpp"
-#include "libraries/stage/scene/Listener.hpp"
 
 namespace vesko {
-
-stage::Node* createShade() {
-    return stage::ColorLayer::create(stage::Color::Black.withAlpha(100));
-}
-
-stage::TouchListener* catchStrayTouches(stage::Node* panel, std::function<void()> onTap) {
-    auto* listener = stage::TouchListener::create();
-    listener->swallows = true;
-    listener->onBegan = [](const stage::Touch&, stage::Event&) { return true; };
-    if (onTap) {
-        listener->onEnded = [onTap = std::move(onTap)](const stage::Touch&, stage::Event&) { onTap(); };
-    }
-    stage::Director::instance().events().addListener(listener, panel);
-    return listener;
-}
 
 bool DialogBase::init() {
     if (!Dialog::init()) {

@@ -1,22 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "Classes/common/SceneBinding.hpp"
 #include "libraries/jw-library/JWDialog.hpp"
 
-namespace stage {
-class TouchListener;
-}
-
 namespace vesko {
-
-/// A black layer over the whole window, for dimming what lies behind a panel.
-stage::Node* createShade();
-
-/// Takes every touch that nothing in front of `panel` takes, and calls `onTap` when it ends.
-stage::TouchListener* catchStrayTouches(stage::Node* panel, std::function<void()> onTap = {});
 
 /// In what dialogs differ.
 struct DialogTraits {

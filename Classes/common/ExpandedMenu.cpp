@@ -7,7 +7,6 @@
 #include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 #include "libraries/stage/actions/Actions.hpp"
-#include "libraries/stage/scene/Director.hpp"
 
 namespace vesko {
 namespace {
@@ -24,25 +23,19 @@ ExpandedMenu* ExpandedMenu::createNode() {
     return SceneOpener{}.openNode<ExpandedMenu>("common/ExpandedMenu");
 }
 
+ExpandedMenu* ExpandedMenu::addUnder(stage::Node* button) {
+    ExpandedMenu* menu = createNode();
+    menu->setPosition(button->position());
+    button->parent()->addChild(menu, button->zOrder() - 1);
+    return menu;
+}
+
 bool ExpandedMenu::init() {
     if (!Widget::init()) {
         return false;
     }
-    shade_ = createShade();
-    shade_->setVisible(false);
     folder_ = Node::create();
     addProtectedChild(folder_);
-
-    outsideListener_ = catchStrayTouches(this, [this] { onButtonOutsidePressed(); });
-
-    auto* backListener = stage::KeyListener::create();
-    backListener->onReleased = [this](stage::Key key, stage::Event& event) {
-        if (key == stage::Key::Back && showed_) {
-            event.stopPropagation();
-            onButtonOutsidePressed();
-        }
-    };
-    stage::Director::instance().events().addListener(backListener, this);
     return true;
 }
 
@@ -58,19 +51,18 @@ void ExpandedMenu::bindHandlers(HandlerBinder& handlers) {
 
 void ExpandedMenu::onEnter() {
     Widget::onEnter();
-    shade_->setPosition(parent()->toNodeSpace({0, 0}));
-    parent()->addChild(shade_, zOrder() - 1);
+    shade_.attach();
     hideMenu();
 }
 
 void ExpandedMenu::onExit() {
     Widget::onExit();
-    shade_->removeFromParent();
+    shade_.detach();
 }
 
 void ExpandedMenu::showMenu() {
     setVisible(true);
-    shade_->setVisible(true);
+    shade_.setVisible(true);
     unfoldTo(1, [this] { setShowed(true); });
 }
 
@@ -78,13 +70,13 @@ void ExpandedMenu::hideMenu() {
     setShowed(false);
     unfoldTo(0, [this] {
         setVisible(false);
-        shade_->setVisible(false);
+        shade_.setVisible(false);
     });
 }
 
 void ExpandedMenu::setShowed(bool showed) {
     showed_ = showed;
-    outsideListener_->setEnabled(showed);
+    shade_.setCatchesTouches(showed);
 }
 
 void ExpandedMenu::unfoldTo(float height, std::function<void()> done) {

@@ -3,21 +3,23 @@
 #include <string>
 
 #include "Classes/common/SceneBinding.hpp"
-#include "libraries/stage/scene/Listener.hpp"
+#include "Classes/common/Shade.hpp"
 #include "libraries/stage/widgets/Widget.hpp"
 
 namespace vesko {
 
-/// The drop-down menu of the home screen and the table. Put it at its button's position, one z-order below the button;
-/// it hangs down and to the left from there. While it is open it shades whatever lies below it, and a tap there or the
-/// back key closes it.
+/// The drop-down menu of the home screen and the table. It hangs down and to the left from its position. While it is
+/// open it shades whatever lies below it, and a tap there closes it.
 class ExpandedMenu : public stage::Widget, public SceneBinding {
 public:
     static ExpandedMenu* createNode();
+    /// Makes a menu that drops from `button`. The menu and its shade take the two z-orders below the button's.
+    static ExpandedMenu* addUnder(stage::Node* button);
     static ExpandedMenu* create() { return stage::make<ExpandedMenu>(); }
 
     void showMenu();
     void hideMenu();
+    void toggleMenu() { showed_ ? hideMenu() : showMenu(); }
     /// True from the end of the opening to the start of the closing.
     bool isShowed() const { return showed_; }
 
@@ -48,11 +50,9 @@ private:
     void leaveFor(const std::string& link);
 
     bool showed_ = false;
-    /// A sibling, since it must not fold with the menu.
-    stage::Ref<stage::Node> shade_;
+    PanelShade shade_{this, [this] { onButtonOutsidePressed(); }};
     /// Runs the folding. As a protected child it goes on under a dialog, which would freeze the menu half open.
     stage::Node* folder_ = nullptr;
-    stage::TouchListener* outsideListener_ = nullptr;
 };
 
 } // namespace vesko

@@ -94,9 +94,7 @@ void GameScene::onNodeLoaded() {
     userController_->hide();
     availableSpace_->setContentSize(contentSize());
 
-    expandedMenu_ = ExpandedMenu::createNode();
-    expandedMenu_->setPosition(buttonMenu_->position());
-    buttonMenu_->parent()->addChild(expandedMenu_, buttonMenu_->zOrder() - 1);
+    expandedMenu_ = ExpandedMenu::addUnder(buttonMenu_);
 }
 
 void GameScene::onEnter() {

@@ -90,7 +90,7 @@ void GameScene::onBettingButtonPressed() {
 
 void GameScene::onButtonMenuPressed() {
     ServiceLocator::getAnalytics()->trackEvent("Home scene", "Menu button", "", -1);
-    expandedMenu_->isShowed() ? expandedMenu_->hideMenu() : expandedMenu_->showMenu();
+    expandedMenu_->toggleMenu();
 }
 
 void GameScene::onContinueButtonPressed() {

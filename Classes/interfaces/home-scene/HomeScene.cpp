@@ -79,10 +79,8 @@ void HomeScene::onNodeLoaded() {
     schedule("promotion", SecondsPerPromotion, [this](float seconds) { updatePromote(seconds); });
     updateUIWithMode();
 
-    expandedMenu_ = ExpandedMenu::createNode();
-    expandedMenu_->setPosition(buttonMenu_->position());
+    expandedMenu_ = ExpandedMenu::addUnder(buttonMenu_);
     expandedMenu_->showBannerOnClose_ = true;
-    buttonMenu_->parent()->addChild(expandedMenu_, buttonMenu_->zOrder() - 1);
 }
 
 void HomeScene::onEnter() {

@@ -91,11 +91,7 @@ void HomeScene::onFacebookPageButtonPressed() {
 
 void HomeScene::onButtonMenuPressed() {
     trackPress("Menu button");
-    if (expandedMenu_->isShowed()) {
-        expandedMenu_->hideMenu();
-    } else {
-        expandedMenu_->showMenu();
-    }
+    expandedMenu_->toggleMenu();
 }
 
 void HomeScene::onPlayCasinoButtonPressed() {

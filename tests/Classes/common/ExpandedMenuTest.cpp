@@ -2,7 +2,6 @@
 
 #include "Classes/AppSettings.hpp"
 #include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
-#include "libraries/jw-library/JWBackButtonComponent.hpp"
 #include "libraries/stage/scene/ColorLayer.hpp"
 #include "tests/Classes/support/GameTest.hpp"
 
@@ -18,14 +17,13 @@ constexpr stage::Point Outside{20, 20};
 struct ExpandedMenuTest : GameTest {
     ExpandedMenuTest() { buildScreen(); }
 
-    /// A screen that counts the taps and back keys that reach it. Its origin is not the window's.
+    /// A screen that counts the taps that reach it. Its origin is not the window's.
     void buildScreen() {
         const stage::Size window = director().windowSize();
         screen = add(stage::Widget::create());
         screen->setContentSize(window * 2);
         screen->setTouchEnabled(true);
         screen->setClickListener([this](auto*) { ++reachedScreen; });
-        screen->addComponent(jw::BackButtonComponent::create([this] { ++reachedScreen; }));
 
         menu = ExpandedMenu::createNode();
         menu->setPosition(screen->toNodeSpace({window.width - 22, window.height - 22}));
@@ -71,7 +69,7 @@ TEST_F(ExpandedMenuTest, CountsAsShownOnlyWhileFullyOpen) {
     EXPECT_EQ(menu->scaleY(), 1);
 }
 
-TEST_F(ExpandedMenuTest, ATapOutsideOrTheBackKeyClosesItAndGoesNoFurther) {
+TEST_F(ExpandedMenuTest, ATapOutsideClosesItAndGoesNoFurther) {
     FakeAds& ads = fakeAds();
     openMenu();
     tap(Outside);
@@ -81,15 +79,14 @@ TEST_F(ExpandedMenuTest, ATapOutsideOrTheBackKeyClosesItAndGoesNoFurther) {
 
     menu->showBannerOnClose_ = true;
     openMenu();
-    pressBack();
+    tap(Outside);
     advance(0.1f);
     EXPECT_TRUE(isClosed());
     EXPECT_TRUE(ads.bannerShown);
     EXPECT_EQ(reachedScreen, 0);
 
     tap(Outside);
-    pressBack();
-    EXPECT_EQ(reachedScreen, 2);
+    EXPECT_EQ(reachedScreen, 1);
     EXPECT_THAT(sounds().effects(), ElementsAre(ClickSound, ClickSound));
 }
 

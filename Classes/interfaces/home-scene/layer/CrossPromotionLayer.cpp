@@ -1,6 +1,5 @@
 #include "Classes/interfaces/home-scene/layer/CrossPromotionLayer.hpp"
 
-#include "Classes/common/DialogBase.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/interfaces/home-scene/layer/PromotionButton.hpp"
 #include "Classes/services/ServiceLocator.hpp"
@@ -96,16 +95,12 @@ void CrossPromotionLayer::onEnter() {
     Widget::onEnter();
     ServiceLocator::getAnalytics()->trackScreen("CrossPromotion layer");
 
-    shade_ = createShade();
-    parent()->addChild(shade_, zOrder() - 1);
-    outsideListener_ = catchStrayTouches(this, [this] { onActiveButtonPressed(); });
-    setShown(shown_);
+    shade_.attach();
 }
 
 void CrossPromotionLayer::onExit() {
     Widget::onExit();
-    shade_->removeFromParent();
-    stage::Director::instance().events().removeListener(outsideListener_);
+    shade_.detach();
 }
 
 void CrossPromotionLayer::resume() {
@@ -127,8 +122,8 @@ void CrossPromotionLayer::onActiveButtonPressed() {
 
 void CrossPromotionLayer::setShown(bool shown) {
     shown_ = shown;
-    shade_->setVisible(shown);
-    outsideListener_->setEnabled(shown);
+    shade_.setVisible(shown);
+    shade_.setCatchesTouches(shown);
 }
 
 } // namespace vesko

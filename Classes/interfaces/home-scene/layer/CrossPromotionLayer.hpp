@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Classes/common/SceneBinding.hpp"
-#include "libraries/stage/scene/Listener.hpp"
+#include "Classes/common/Shade.hpp"
 #include "libraries/stage/widgets/Widget.hpp"
 
 namespace stage {
@@ -46,9 +46,7 @@ private:
     stage::Sprite* arrow_ = nullptr;
 
     bool shown_ = false;
-    // Both are there while the layer is on the stage.
-    stage::Ref<stage::Node> shade_;
-    stage::Ref<stage::TouchListener> outsideListener_;
+    PanelShade shade_{this, [this] { onActiveButtonPressed(); }};
 };
 
 } // namespace vesko
