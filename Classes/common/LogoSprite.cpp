@@ -2,10 +2,8 @@
 
 #include <cstdlib>
 
+#include "Classes/common/LightSweep.hpp"
 #include "Classes/common/SceneOpener.hpp"
-#include "libraries/stage/actions/Actions.hpp"
-#include "libraries/stage/host/FatalError.hpp"
-#include "libraries/stage/scene/ClippingNode.hpp"
 #include "libraries/stage/scene/DrawNode.hpp"
 
 namespace vesko {
@@ -24,22 +22,6 @@ stage::Node* createStencil(stage::Size logo) {
         stencil->drawLine({cell.width * ends.quot, y}, {cell.width * ends.rem, y}, stage::Color::rgb(0x00FF00));
     }
     return stencil;
-}
-
-stage::Node* createLight(stage::Size logo) {
-    const stage::Point start{2 * logo.width, logo.height / 2};
-    const stage::Point end{-start.x, start.y};
-
-    auto* light = stage::required(stage::Sprite::createWithFrameName("light.png"));
-    light->setScale(5);
-    light->setPosition(start);
-    light->runAction(
-        stage::repeatForever(stage::sequence({stage::moveTo(4, end), stage::delay(2), stage::moveTo(0, start)})));
-    light->setBlend(stage::Blend::Additive);
-    light->setRotation(-30);
-    light->setOpacity(150);
-    light->setFlippedX(true);
-    return light;
 }
 
 } // namespace
@@ -62,11 +44,15 @@ void LogoSprite::onEnter() {
 }
 
 void LogoSprite::addLightShiningEffect(stage::Sprite* sprite) {
-    auto* clip = stage::ClippingNode::create(createStencil(sprite->contentSize()));
-    clip->setNormalizedPosition({0, 0});
-    clip->setAnchor(stage::Middle);
-    clip->addChild(createLight(sprite->contentSize()));
-    sprite->addChild(clip);
+    const auto [width, height] = sprite->contentSize();
+    stage::Sprite* light = addLightSweep(sprite, createStencil({width, height}),
+                                         {.from = {2 * width, height / 2},
+                                          .to = {-2 * width, height / 2},
+                                          .seconds = 4,
+                                          .rotation = -30,
+                                          .opacity = 150});
+    light->setScale(5);
+    light->setFlippedX(true);
 }
 
 } // namespace vesko

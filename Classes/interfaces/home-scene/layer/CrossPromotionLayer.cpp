@@ -1,11 +1,10 @@
 #include "Classes/interfaces/home-scene/layer/CrossPromotionLayer.hpp"
 
+#include "Classes/common/LightSweep.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/interfaces/home-scene/layer/PromotionButton.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 #include "libraries/stage/actions/Actions.hpp"
-#include "libraries/stage/host/FatalError.hpp"
-#include "libraries/stage/scene/ClippingNode.hpp"
 #include "libraries/stage/scene/Director.hpp"
 #include "libraries/stage/scene/DrawNode.hpp"
 #include "libraries/stage/widgets/ScrollView.hpp"
@@ -14,8 +13,6 @@ namespace vesko {
 namespace {
 
 constexpr float SlideSeconds = 0.1f;
-constexpr float SweepSeconds = 1.5f;
-constexpr float SecondsBetweenSweeps = 2;
 /// The gleam keeps off the tab's shadow.
 constexpr float ShadowHeight = 3;
 /// In heights of a tile.
@@ -44,21 +41,10 @@ void CrossPromotionLayer::onNodeLoaded() {
 
 void CrossPromotionLayer::prepareActiveButton() {
     const auto [width, height] = activeButton_->contentSize();
-    const stage::Point start{-width, height / 2};
-
-    auto* light = stage::required(stage::Sprite::createWithFrameName("light.png"));
-    light->setPosition(start);
-    light->setBlend(stage::Blend::Additive);
-    light->setRotation(25);
-    light->setOpacity(210);
-    light->runAction(stage::repeatForever(stage::sequence(
-        {stage::moveTo(SweepSeconds, {width, 0}), stage::delay(SecondsBetweenSweeps), stage::moveTo(0, start)})));
-
     auto* face = stage::DrawNode::create();
     face->drawSolidRect({{0, ShadowHeight}, {width, height - ShadowHeight}}, stage::Color::White);
-    auto* clip = stage::ClippingNode::create(face);
-    clip->addChild(light);
-    activeButton_->addChild(clip);
+    addLightSweep(activeButton_, face,
+                  {.from = {-width, height / 2}, .to = {width, 0}, .seconds = 1.5f, .rotation = 25, .opacity = 210});
 }
 
 void CrossPromotionLayer::setupButtons() {
