@@ -1,7 +1,7 @@
 #include "Classes/common/AppRateManager.hpp"
 
-#include "Classes/AppSettings.hpp"
 #include "Classes/common/AppRateDialog.hpp"
+#include "Classes/common/OutsideLink.hpp"
 #include "Classes/services/PlatformAgent.hpp"
 #include "libraries/stage/base/Clock.hpp"
 #include "libraries/stage/host/Application.hpp"
@@ -68,7 +68,7 @@ void AppRateManager::setRate(AppRate rate) const {
 }
 
 void AppRateManager::openUrl() const {
-    stage::Application::openURL(AppSettings::getInstance()->links.storePage);
+    stage::Application::openURL(outsideLinks().storePage);
 }
 
 } // namespace vesko

@@ -1,7 +1,7 @@
 #include "Classes/common/DialogBase.hpp"
 
 #include "Classes/common/Shade.hpp"
-#include "Classes/services/ServiceLocator.hpp"
+#include "Classes/services/Reports.hpp"
 #include "libraries/stage/scene/Director.hpp"
 
 namespace vesko {
@@ -33,7 +33,7 @@ void DialogBase::hide() {
 void DialogBase::onEnter() {
     Dialog::onEnter();
     if (!traits_.screenName.empty()) {
-        ServiceLocator::getAnalytics()->trackScreen(std::string{traits_.screenName});
+        reportScreen(std::string{traits_.screenName});
     }
 }
 

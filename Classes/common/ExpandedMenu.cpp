@@ -1,21 +1,16 @@
 #include "Classes/common/ExpandedMenu.hpp"
 
-#include "Classes/AppSettings.hpp"
 #include "Classes/common/Banners.hpp"
 #include "Classes/common/OutsideLink.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
-#include "Classes/services/ServiceLocator.hpp"
+#include "Classes/services/Reports.hpp"
 #include "libraries/stage/actions/Actions.hpp"
 
 namespace vesko {
 namespace {
 
 constexpr float FoldSeconds = 0.05f;
-
-const AppSettings::Links& links() {
-    return AppSettings::getInstance()->links;
-}
 
 } // namespace
 
@@ -111,23 +106,23 @@ void ExpandedMenu::onButtonSettingsPressed() {
 }
 
 void ExpandedMenu::onButtonLeaderboardPressed() {
-    ServiceLocator::getAnalytics()->trackEvent("Expand", "Leaderboard button", "", -1);
+    reportEvent("Expand", "Leaderboard button");
 }
 
 void ExpandedMenu::onButtonMoreGamesPressed() {
-    leaveFor(links().developerPage);
+    leaveFor(outsideLinks().developerPage);
 }
 
 void ExpandedMenu::onButtonFacebookPressed() {
-    leaveFor(links().socialPage);
+    leaveFor(outsideLinks().socialPage);
 }
 
 void ExpandedMenu::onButtonRatingPressed() {
-    leaveFor(links().storePage);
+    leaveFor(outsideLinks().storePage);
 }
 
 void ExpandedMenu::onButtonHelpPressed() {
-    leaveFor(links().help);
+    leaveFor(outsideLinks().help);
 }
 
 void ExpandedMenu::onButtonStatisticsPressed() {

@@ -3,9 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "Classes/AppSettings.hpp"
 #include "libraries/stage/actions/Action.hpp"
 
 namespace vesko {
+
+inline const AppSettings::Links& outsideLinks() {
+    return AppSettings::getInstance()->links;
+}
 
 /// For a button that leads out of the game: calls `leave` after a moment, in which the click is heard and the button
 /// springs back.
@@ -13,7 +18,7 @@ stage::Action* leaveSoon(std::function<void()> leave);
 
 /// Leaves by opening `link`. When that cannot be opened, the `fallback` is tried, if there is one.
 ///
-///     runAction(openLinkSoon(AppSettings::getInstance()->links.help));
+///     runAction(openLinkSoon(outsideLinks().help));
 stage::Action* openLinkSoon(std::string link, std::string fallback = {});
 
 } // namespace vesko

@@ -3,6 +3,7 @@
 #include "Classes/common/HandlerBinder.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/components/SettingObserver.hpp"
+#include "Classes/services/Reports.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 
 namespace vesko {
@@ -27,7 +28,7 @@ void SoundButton::onPressed() {
     const bool enabled = !audio->isSoundEffectEnabled();
     audio->setSoundEffectEnabled(enabled);
     audio->setBackgroundMusicEnabled(enabled);
-    ServiceLocator::getAnalytics()->trackEvent("Sound button", enabled ? "Enabled" : "Disabled", "", -1);
+    reportEvent("Sound button", enabled ? "Enabled" : "Disabled");
 }
 
 void SoundButton::updateIcon() {

@@ -19,7 +19,7 @@
 #include "Classes/interfaces/game-scene/nodes/PlayedCollection.hpp"
 #include "Classes/interfaces/game-scene/nodes/PointsLabel.hpp"
 #include "Classes/interfaces/game-scene/nodes/UserPlayer.hpp"
-#include "Classes/services/ServiceLocator.hpp"
+#include "Classes/services/Reports.hpp"
 #include "engine/vesko/VeskoController.hpp"
 #include "libraries/jw-library/JWBackButtonComponent.hpp"
 #include "libraries/stage/actions/Actions.hpp"
@@ -101,7 +101,7 @@ void GameScene::onEnter() {
     // Ahead of the children, which use it as they enter.
     getControllerManager()->setController(std::make_unique<rules::VeskoController>());
     Widget::onEnter();
-    ServiceLocator::getAnalytics()->trackScreen("Game scene");
+    reportScreen("Game scene");
     registerEvents();
 }
 

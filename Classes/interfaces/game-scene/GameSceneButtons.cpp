@@ -1,10 +1,10 @@
 // The buttons around the play, and the ads that some of them show.
 
-#include <mutex>
 #include <optional>
 
 #include "Classes/common/ExpandedMenu.hpp"
 #include "Classes/common/InfoDialog.hpp"
+#include "Classes/common/PerRun.hpp"
 #include "Classes/common/RewardedVideo.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/interfaces/game-scene/ControlPanel.hpp"
@@ -13,9 +13,9 @@
 #include "Classes/interfaces/home-scene/HomeScene.hpp"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
 #include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
+#include "Classes/services/Reports.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 #include "libraries/stage/base/Clock.hpp"
-#include "libraries/stage/scene/Director.hpp"
 
 namespace vesko {
 namespace {
@@ -24,9 +24,8 @@ using jw::dialog::Dialog;
 
 /// Takes a press of the continue button, unless the last one that it took, at any table, was under two seconds ago.
 bool acceptContinue() {
-    static std::optional<std::int64_t> lastAccepted;
-    static std::once_flag hooked;
-    std::call_once(hooked, [] { stage::Director::instance().atShutDown([] { lastAccepted.reset(); }); });
+    static PerRun<std::optional<std::int64_t>> memory;
+    auto& lastAccepted = memory.value;
 
     const std::int64_t now = stage::WallClock::now();
     // A clock that has been put back must not lock the button until it has caught up.
@@ -89,7 +88,7 @@ void GameScene::onBettingButtonPressed() {
 }
 
 void GameScene::onButtonMenuPressed() {
-    ServiceLocator::getAnalytics()->trackEvent("Home scene", "Menu button", "", -1);
+    reportEvent("Home scene", "Menu button");
     expandedMenu_->toggleMenu();
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/common/Banners.hpp"
 #include "Classes/common/CoverWindow.hpp"
 #include "Classes/common/ExpandedMenu.hpp"
+#include "Classes/common/PerRun.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/common/SoundButton.hpp"
 #include "Classes/common/VideoDialog.hpp"
@@ -15,6 +16,7 @@
 #include "Classes/interfaces/home-scene/ConfigReaction.hpp"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
 #include "Classes/interfaces/home-scene/layer/DailyRewardManager.hpp"
+#include "Classes/services/Reports.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 #include "libraries/jw-library/JWBackButtonComponent.hpp"
 #include "libraries/stage/actions/Actions.hpp"
@@ -35,14 +37,6 @@ void HomeScene::openScene() {
         .with<SoundButton>("SoundButton")
         .with<VideoDialog>("VideoDialog")
         .openScene<HomeScene>("home-scene/HomeScene");
-}
-
-HomeScene::Memory& HomeScene::memory() {
-    static Memory memory = [] {
-        stage::Director::instance().atShutDown([] { memory = {}; });
-        return Memory{};
-    }();
-    return memory;
 }
 
 bool HomeScene::init() {
@@ -85,7 +79,7 @@ void HomeScene::onNodeLoaded() {
 
 void HomeScene::onEnter() {
     SceneBase::onEnter();
-    ServiceLocator::getAnalytics()->trackScreen("Home scene");
+    reportScreen("Home scene");
     ServiceLocator::getAudio()->playBackgroundMusic(BackgroundMusic::Background);
     updateMoneyLabel();
 
@@ -100,7 +94,8 @@ void HomeScene::onEnterTransitionFinished() {
     showFirstBanner();
 
     // The first visit of a run shows the daily reward even when none is due, for its countdown.
-    if (std::exchange(memory().hasEnteredOnce, true)) {
+    static PerRun<bool> hasEnteredOnce;
+    if (std::exchange(hasEnteredOnce.value, true)) {
         runAction(stage::call([] { DailyRewardManager::getInstance()->tryShow(); }));
     } else {
         runAction(stage::call([] { DailyRewardDialog::openNode()->show(DailyRewardDialog::TopLevel); }));

@@ -47,13 +47,6 @@ public:
     void updateUIWithMode();
 
 private:
-    /// What one home screen leaves for the next. It lasts as long as the run.
-    struct Memory {
-        bool hasEnteredOnce = false;
-        int promotionTick = 0;
-    };
-    static Memory& memory();
-
     bool init() override;
     void bindMembers(MemberBinder& members) override;
     void onNodeLoaded() override;

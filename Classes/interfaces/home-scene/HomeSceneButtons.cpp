@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Classes/AppSettings.hpp"
 #include "Classes/Money.hpp"
 #include "Classes/adapter/Cards.hpp"
 #include "Classes/common/Banners.hpp"
@@ -17,7 +16,7 @@
 #include "Classes/interfaces/home-scene/layer/ExitDialog.hpp"
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.hpp"
 #include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
-#include "Classes/services/ServiceLocator.hpp"
+#include "Classes/services/Reports.hpp"
 
 namespace vesko {
 namespace {
@@ -26,10 +25,6 @@ using jw::dialog::Dialog;
 
 constexpr int StakesForAbandoning = 10;
 constexpr int SocialLinkTag = 1;
-
-const AppSettings::Links& links() {
-    return AppSettings::getInstance()->links;
-}
 
 } // namespace
 
@@ -49,7 +44,7 @@ void HomeScene::bindHandlers(HandlerBinder& handlers) {
 }
 
 void HomeScene::trackPress(const std::string& action) {
-    ServiceLocator::getAnalytics()->trackEvent("Home scene", action, "", -1);
+    reportEvent("Home scene", action);
 }
 
 void HomeScene::onBackButtonPressed() {
@@ -74,18 +69,18 @@ void HomeScene::onSettingButtonPressed() {
 
 void HomeScene::onRateButtonPressed() {
     trackPress("Rate button");
-    runAction(openLinkSoon(links().storePage));
+    runAction(openLinkSoon(outsideLinks().storePage));
 }
 
 void HomeScene::onMoreGamesButtonPressed() {
     trackPress("More games button");
-    runAction(openLinkSoon(links().developerPage));
+    runAction(openLinkSoon(outsideLinks().developerPage));
 }
 
 void HomeScene::onFacebookPageButtonPressed() {
     trackPress("Facebook button");
     if (!actionByTag(SocialLinkTag)) {
-        runAction(openLinkSoon(links().socialAppPage, links().socialPage))->setTag(SocialLinkTag);
+        runAction(openLinkSoon(outsideLinks().socialAppPage, outsideLinks().socialPage))->setTag(SocialLinkTag);
     }
 }
 

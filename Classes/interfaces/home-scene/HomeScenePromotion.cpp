@@ -2,6 +2,7 @@
 
 #include "Classes/Config.hpp"
 #include "Classes/common/OutsideLink.hpp"
+#include "Classes/common/PerRun.hpp"
 #include "Classes/interfaces/home-scene/HomeScene.hpp"
 #include "Classes/services/PlatformAgent.hpp"
 #include "libraries/stage/graphics/TextureCache.hpp"
@@ -57,7 +58,8 @@ void HomeScene::prepareCrossPromotionButton() {
         crossPromotionBtn_->setVisible(false);
         return;
     }
-    const bool rests = ++memory().promotionTick % TurnsPerRest == 0;
+    static PerRun<int> promotionTick;
+    const bool rests = ++promotionTick.value % TurnsPerRest == 0;
     crossPromotionBtn_->setPosition(rests ? promotionButtonPosition_ + OutOfSight : promotionButtonPosition_);
 
     const int id = promotionQueue_.front();

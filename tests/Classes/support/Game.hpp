@@ -28,7 +28,7 @@ public:
     ~Game();
 
     /// Ends the game and starts it again. Only the data folder and the `settings` stay, so a static of the game
-    /// that must not outlive a run resets itself through `stage::Director::atShutDown`.
+    /// that must not outlive a run is a `vesko::PerRun`.
     void restart(WindowSize window = SmallWindow, FirstScene first = FirstScene::Backdrop);
 
     /// Frames until no scene fades and no dialog is on its way in or out.

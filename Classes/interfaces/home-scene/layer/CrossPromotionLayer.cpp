@@ -3,7 +3,7 @@
 #include "Classes/common/LightSweep.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/interfaces/home-scene/layer/PromotionButton.hpp"
-#include "Classes/services/ServiceLocator.hpp"
+#include "Classes/services/Reports.hpp"
 #include "libraries/stage/actions/Actions.hpp"
 #include "libraries/stage/scene/Director.hpp"
 #include "libraries/stage/scene/DrawNode.hpp"
@@ -79,7 +79,7 @@ void CrossPromotionLayer::updateItemList(const std::vector<stage::Node*>& items)
 
 void CrossPromotionLayer::onEnter() {
     Widget::onEnter();
-    ServiceLocator::getAnalytics()->trackScreen("CrossPromotion layer");
+    reportScreen("CrossPromotion layer");
 
     shade_.attach();
 }
@@ -91,12 +91,12 @@ void CrossPromotionLayer::onExit() {
 
 void CrossPromotionLayer::resume() {
     Widget::resume();
-    ServiceLocator::getAnalytics()->trackScreen("Cross promotion layer");
+    reportScreen("Cross promotion layer");
 }
 
 void CrossPromotionLayer::onActiveButtonPressed() {
     playClick();
-    ServiceLocator::getAnalytics()->trackEvent("Cross promotion layer", "Action button", "", -1);
+    reportEvent("Cross promotion layer", "Action button");
     if (runningActionCount() > 0) {
         return;
     }
