@@ -34,11 +34,7 @@ struct WebServiceThreads : testing::Test, support::Installation {
         }
     }
 
-    ~WebServiceThreads() override {
-        stage::Director::instance().shutDown();
-        stage::HostBridge::instance() = {};
-        stage::Application::setHost({});
-    }
+    ~WebServiceThreads() override { stage::Director::instance().shutDown(); }
 
     void verify(Reply reply) {
         server.reply("/trav/verify", std::move(reply));

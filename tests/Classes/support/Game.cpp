@@ -2,6 +2,7 @@
 
 #include "Classes/LibraryEntry.hpp"
 #include "Classes/common/AppRateManager.hpp"
+#include "Classes/common/CoverWindow.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 #include "desktop/Host.hpp"
 #include "libraries/jw-library/JWDialogManager.hpp"
@@ -18,7 +19,7 @@ stage::Scene* createBackdrop() {
     stage::Scene* scene = stage::Scene::create();
     stage::Sprite* cloth = stage::Sprite::createWithFile("background-0.jpg");
     cloth->setNormalizedPosition(stage::Middle);
-    cloth->setScale(scene->contentSize().height / cloth->contentSize().height);
+    vesko::coverWindow(*cloth);
     scene->addChild(cloth, -1);
     return scene;
 }
@@ -31,7 +32,7 @@ Game::Game(WindowSize window, FirstScene first) : Harness{window} {
 
 Game::~Game() {
     quit();
-    *vesko::AppSettings::getInstance() = {};
+    forgetHost();
 }
 
 void Game::restart(WindowSize window, FirstScene first) {
@@ -81,11 +82,14 @@ void Game::click(const stage::Node* node) {
     settle();
 }
 
-void Game::clickTwiceInOneFrame(const stage::Node* node) {
-    const stage::Point middle = node->worldBoundingBox().center();
-    const stage::TouchInput down{stage::TouchPhase::Began, middle};
-    const stage::TouchInput up{stage::TouchPhase::Ended, middle};
-    director().step(FrameTime, std::vector<stage::InputEvent>{down, up, down, up});
+void Game::clickInOneFrame(std::initializer_list<const stage::Node*> nodes) {
+    std::vector<stage::InputEvent> input;
+    for (const stage::Node* node : nodes) {
+        const stage::Point middle = node->worldBoundingBox().center();
+        input.emplace_back(stage::TouchInput{stage::TouchPhase::Began, middle});
+        input.emplace_back(stage::TouchInput{stage::TouchPhase::Ended, middle});
+    }
+    director().step(FrameTime, input);
     settle();
 }
 

@@ -53,7 +53,8 @@ public:
     void click(const stage::Node* node);
     /// Clicks the node that `named` finds.
     void click(std::string_view name) { click(named(name)); }
-    void clickTwiceInOneFrame(const stage::Node* node);
+    void clickInOneFrame(std::initializer_list<const stage::Node*> nodes);
+    void clickTwiceInOneFrame(const stage::Node* node) { clickInOneFrame({node, node}); }
     void back();
 
     static void setLanguage(vesko::Language language);

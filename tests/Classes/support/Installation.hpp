@@ -9,6 +9,9 @@
 #include "Classes/components/Preferences.hpp"
 #include "Classes/components/PreferencesFile.hpp"
 #include "libraries/stage/files/Files.hpp"
+#include "libraries/stage/host/Application.hpp"
+#include "libraries/stage/host/HostBridge.hpp"
+#include "libraries/stage/host/PluginBridge.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/WriteFaults.hpp"
 
@@ -27,6 +30,15 @@ inline void restartGameData() {
     vesko::Preferences::getInstance()->initialize();
 }
 
+/// Takes back all that a host has told the game, so that the next test of the process finds none of it.
+inline void forgetHost() {
+    *vesko::AppSettings::getInstance() = {};
+    stage::Files::instance() = {};
+    stage::Application::setHost({});
+    stage::HostBridge::instance() = {};
+    stage::PluginBridge::instance() = {};
+}
+
 /// The game's data as on its first start, in a folder of its own and with no save key.
 struct Installation {
     TempFolder folder;
@@ -39,8 +51,7 @@ struct Installation {
 
     ~Installation() {
         quitGameData();
-        stage::Files::instance() = {};
-        *vesko::AppSettings::getInstance() = {};
+        forgetHost();
     }
 
     std::string preferencesPath() const { return folder.path(vesko::PreferencesFile::Name); }
