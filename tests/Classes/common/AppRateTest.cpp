@@ -11,8 +11,6 @@ using namespace support;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr long long Day = 86400;
-
 struct AppRateTest : GameTest {
     AppRateTest() { stage::WallClock::fix(jw::get<AppRateTimeData>()); }
 

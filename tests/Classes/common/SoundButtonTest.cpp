@@ -3,7 +3,6 @@
 #include "Classes/common/SceneOpener.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
-#include "libraries/stage/scene/NineSlice.hpp"
 #include "tests/Classes/support/Frames.hpp"
 #include "tests/Classes/support/GameTest.hpp"
 
@@ -19,19 +18,17 @@ struct SoundButtonTest : GameTest {
         button->setPosition({100, 100});
         return button;
     }
-
-    static stage::Sprite* icon() { return find<SoundButton>()->renderer(stage::PressState::Normal); }
 };
 
 TEST_F(SoundButtonTest, EffectsAndMusicBothFollowTheStateOfTheEffects) {
     jw::set<MusicEnabledData>(false);
     click(addButton());
     EXPECT_FALSE(jw::get<SoundEnabledData>() || jw::get<MusicEnabledData>());
-    EXPECT_THAT(icon(), showsFrame("btn-sound-off.png"));
+    EXPECT_THAT(pictureOf("soundButton"), showsFrame("btn-sound-off.png"));
 
     click("soundButton");
     EXPECT_TRUE(jw::get<SoundEnabledData>() && sounds().isMusicPlaying());
-    EXPECT_THAT(icon(), showsFrame("btn-sound-on.png"));
+    EXPECT_THAT(pictureOf("soundButton"), showsFrame("btn-sound-on.png"));
     EXPECT_THAT(sounds().effects(), ElementsAre(ClickSound));
     EXPECT_THAT(analytics().events, ElementsAre("Sound button: Disabled", "Sound button: Enabled"));
 }
@@ -39,11 +36,11 @@ TEST_F(SoundButtonTest, EffectsAndMusicBothFollowTheStateOfTheEffects) {
 TEST_F(SoundButtonTest, TheIconShowsWhatWasChosenElsewhere) {
     jw::set<SoundEnabledData>(false);
     addButton();
-    EXPECT_THAT(icon(), showsFrame("btn-sound-off.png"));
+    EXPECT_THAT(pictureOf("soundButton"), showsFrame("btn-sound-off.png"));
 
     open(SettingsDialog::openNode());
     click("soundNode");
-    EXPECT_THAT(icon(), showsFrame("btn-sound-on.png"));
+    EXPECT_THAT(pictureOf("soundButton"), showsFrame("btn-sound-on.png"));
 }
 
 } // namespace

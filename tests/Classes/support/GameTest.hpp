@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 namespace support {
 
 inline constexpr const char* ClickSound = "button_click.mp3";
+/// In the seconds of `stage::WallClock`.
+inline constexpr std::int64_t Day = 24 * 60 * 60;
 
 /// The fixture of every test of a screen. Like `StageTest`, it fails on an error or assertion line that was not taken.
 class GameTest : public testing::Test, public Game {

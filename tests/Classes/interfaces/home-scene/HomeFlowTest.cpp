@@ -18,8 +18,6 @@ namespace {
 using namespace support;
 using testing::Contains;
 
-constexpr std::int64_t Day = 24 * 60 * 60;
-
 struct HomeFlowTest : HomeTest {
     /// Presses play with a game at a stake of 10K left unfinished, in which it is the player's turn.
     void askAboutSavedGame(long chips) {
@@ -30,16 +28,8 @@ struct HomeFlowTest : HomeTest {
         click("buttonPlayCasino");
     }
 
-    void tapInOneFrame(std::initializer_list<const char*> buttons) {
-        std::vector<stage::InputEvent> input;
-        for (const char* button : buttons) {
-            const stage::Point middle = named(button)->worldBoundingBox().center();
-            input.emplace_back(stage::TouchInput{stage::TouchPhase::Began, middle});
-            input.emplace_back(stage::TouchInput{stage::TouchPhase::Ended, middle});
-        }
-        director().step(FrameTime, input);
-        settle();
-    }
+    static const stage::Node* newGame() { return named("leftButton"); }
+    static const stage::Node* goOn() { return named("rightButton"); }
 
     const engine::vesko::State savedDeal = playedDeal(6).front();
 };
@@ -91,7 +81,7 @@ TEST_F(HomeFlowTest, AbandoningAGameCostsTenStakesOnceAndNeverMoreThanThereIs) {
     for (const auto& [before, after] : {std::pair{350'000, 250'000}, {60'000, 0}}) {
         askAboutSavedGame(before);
         EXPECT_THAT(visibleTexts(), Contains(text("info_dialog_abort_game", {"100K"})));
-        tapInOneFrame({"leftButton", "leftButton", "rightButton"});
+        clickInOneFrame({newGame(), newGame(), goOn()});
 
         EXPECT_EQ(money(), after);
         EXPECT_FALSE(jw::get<HasSavedGameData>());
@@ -101,9 +91,17 @@ TEST_F(HomeFlowTest, AbandoningAGameCostsTenStakesOnceAndNeverMoreThanThereIs) {
     }
 }
 
+TEST_F(HomeFlowTest, TheFeeAndTheEndOfTheGameAreStoredAsOne) {
+    // This leads to the money dialog, which stores nothing as it opens.
+    askAboutSavedGame(60'000);
+    const int writesBefore = writes().writeCount();
+    click(newGame());
+    EXPECT_EQ(writes().writeCount(), writesBefore + 1);
+}
+
 TEST_F(HomeFlowTest, ContinuingOpensTheSavedDealOnceAndForNothing) {
     askAboutSavedGame(350'000);
-    tapInOneFrame({"rightButton", "rightButton", "leftButton"});
+    clickInOneFrame({goOn(), goOn(), newGame()});
 
     ASSERT_NE(find<GameScene>(), nullptr);
     EXPECT_EQ(engine::vesko::VeskoController::current().getCurrentState()->save(), savedDeal.save());
@@ -117,7 +115,7 @@ TEST_F(HomeFlowTest, ContinuingAGameThatCannotBeReadDealsANewOne) {
     restart();
     goHome();
     click("buttonPlayCasino");
-    click("rightButton");
+    click(goOn());
     EXPECT_TRUE(advanceUntil([] { return Preferences::getInstance()->hasSavedGame(); }));
     takeProblems(); // About the saved game.
 }

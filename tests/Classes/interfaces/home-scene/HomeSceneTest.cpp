@@ -1,11 +1,10 @@
 #include "Classes/common/ExpandedMenu.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/interfaces/home-scene/layer/ExitDialog.hpp"
-#include "libraries/stage/graphics/SpriteFrameCache.hpp"
-#include "libraries/stage/scene/NineSlice.hpp"
 #include "libraries/stage/widgets/Button.hpp"
 #include "libraries/stage/widgets/Text.hpp"
 #include "tests/Classes/interfaces/home-scene/HomeTest.hpp"
+#include "tests/Classes/support/Frames.hpp"
 
 namespace vesko {
 namespace {
@@ -14,14 +13,6 @@ using namespace support;
 using testing::ElementsAre;
 
 using HomeSceneTest = HomeTest;
-
-stage::SpriteFrame* frameNamed(std::string_view name) {
-    return stage::SpriteFrameCache::instance().find(name);
-}
-
-stage::SpriteFrame* pictureOf(std::string_view button) {
-    return named<stage::Button>(button)->renderer(stage::PressState::Normal)->frame();
-}
 
 TEST_F(HomeSceneTest, LooksSound) {
     setMoney(888'800'000);
@@ -76,15 +67,15 @@ TEST_F(HomeSceneTest, FollowsTheMoneyTheLanguageAndTheAvatar) {
     for (const auto& [language, suffix] :
          {std::pair{Language::English, "-en.png"}, {Language::Vietnamese, "-vi.png"}}) {
         setLanguage(language);
-        EXPECT_EQ(pictureOf("buttonPlayCasino"), frameNamed(std::string{"btn-gameplay"} + suffix));
-        EXPECT_EQ(pictureOf("freeChipButton"), frameNamed(std::string{"btn-freechip"} + suffix));
-        EXPECT_EQ(pictureOf("buttonShop"), frameNamed(std::string{"btn-shop"} + suffix));
+        EXPECT_THAT(pictureOf("buttonPlayCasino"), showsFrame(std::string{"btn-gameplay"} + suffix));
+        EXPECT_THAT(pictureOf("freeChipButton"), showsFrame(std::string{"btn-freechip"} + suffix));
+        EXPECT_THAT(pictureOf("buttonShop"), showsFrame(std::string{"btn-shop"} + suffix));
     }
 
     click("onSettingButtonPressed");
     jw::set<AvatarIndexData>(4);
     back();
-    EXPECT_EQ(named<stage::Sprite>("avatarSprite")->frame(), frameNamed("avatar-5.png"));
+    EXPECT_THAT(named<stage::Sprite>("avatarSprite"), showsFrame("avatar-5.png"));
 }
 
 TEST_F(HomeSceneTest, EachButtonClicksReportsItselfAndLeadsWhereItShould) {

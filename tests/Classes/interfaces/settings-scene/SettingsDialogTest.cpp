@@ -1,7 +1,6 @@
 #include "Classes/interfaces/settings-scene/SettingsDialog.hpp"
 
 #include "Classes/components/DataIds.hpp"
-#include "libraries/stage/scene/NineSlice.hpp"
 #include "libraries/stage/widgets/Switch.hpp"
 #include "tests/Classes/support/Frames.hpp"
 #include "tests/Classes/support/GameTest.hpp"
@@ -17,9 +16,6 @@ struct SettingsDialogTest : GameTest {
     SettingsDialogTest() { open(SettingsDialog::openNode()); }
 
     static stage::Switch* switchIn(std::string_view node) { return find<stage::Switch>(named(node)); }
-    static stage::Sprite* pictureOf(std::string_view button) {
-        return named<stage::Button>(button)->renderer(stage::PressState::Normal);
-    }
     static std::string titleOf(std::string_view button) { return named<stage::Button>(button)->titleText(); }
 
     static void expectMarkOn(std::string_view button, std::string_view indicator) {

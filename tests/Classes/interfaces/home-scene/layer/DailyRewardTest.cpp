@@ -13,7 +13,6 @@ using stage::WallClock;
 using testing::ElementsAre;
 
 constexpr std::int64_t Start = 1'800'000'000;
-constexpr std::int64_t Day = 86400;
 
 struct DailyRewardTest : GameTest {
     DailyRewardDialog* openAt(std::int64_t time) {
