@@ -47,7 +47,7 @@ TEST_F(GameSceneTest, ANewGameFromItsOwnStakeDialogStartsAndPlaysOn) {
     EXPECT_THAT(analytics().screens, Contains("Game scene").Times(2));
 }
 
-TEST_F(GameSceneTest, ADialogHoldsTheMatchAndTheMenuTakesTheBackKey) {
+TEST_F(GameSceneTest, ADialogHoldsTheMatchAndTheMenuOpensAndCloses) {
     continueFrom(courseOf(deals::humanLoses()).at(1));
     click("onSettingButtonPressed");
     const auto held = state().save();
@@ -60,7 +60,7 @@ TEST_F(GameSceneTest, ADialogHoldsTheMatchAndTheMenuTakesTheBackKey) {
     click("buttonMenu");
     step(0.1f);
     EXPECT_TRUE(find<ExpandedMenu>()->isShowed());
-    back();
+    click("buttonMenu");
     EXPECT_TRUE(playToTurnIn(2));
 }
 
