@@ -36,6 +36,7 @@ void AvatarSprite::onNodeLoaded() {
 
 void AvatarSprite::setProfile(const PlayerProfile& profile) {
     avatarSprite_->setFrameName(profile.getSpriteFrameName());
+    avatarSprite_->setVisible(true);
     nameLabel_->setKey(profile.getName().empty() ? "player_name_me" : getMultilingualNameKey(profile));
     nameLabel_->setVisible(true);
 }

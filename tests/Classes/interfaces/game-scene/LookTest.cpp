@@ -12,6 +12,13 @@ struct TableLookTest : TableTest {
     }
 };
 
+TEST_F(TableLookTest, TheOtherSeatsAreEmptyWhileTheTableFadesIn) {
+    GameScene::openScene(true);
+    advance(0.45f);
+    expectSoundLayout("table-empty", find<GameScene>());
+    EXPECT_THAT(visibleTexts(), testing::Contains(text("player_name_me")).Times(1));
+}
+
 TEST_F(TableLookTest, ATurnFits) {
     expectSoundLayouts("table-turn", [&] {
         continueFrom(courseOf(deals::humanLoses()).at(20));
