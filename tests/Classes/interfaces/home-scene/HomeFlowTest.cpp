@@ -1,6 +1,7 @@
 // The ways from the home screen to the table, and the dialogs that greet the player there.
 
 #include "Classes/common/AppRateDialog.hpp"
+#include "Classes/common/InfoDialog.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "Classes/components/Preferences.hpp"
 #include "Classes/interfaces/game-scene/GameScene.hpp"
@@ -107,6 +108,16 @@ TEST_F(HomeFlowTest, ContinuingOpensTheSavedDealOnceAndForNothing) {
     EXPECT_EQ(engine::vesko::VeskoController::current().getCurrentState()->save(), savedDeal.save());
     EXPECT_EQ(std::ranges::count(analytics().screens, "Game scene"), 1);
     EXPECT_EQ(money(), 350'000);
+}
+
+TEST_F(HomeFlowTest, ContinuingAgainDuringTheFadeOpensNoSecondTable) {
+    askAboutSavedGame(350'000);
+    InfoDialog* question = topDialog<InfoDialog>();
+    tap(goOn());
+    advance(0.1f);
+    question->onButtonPressed(1);
+    settle();
+    EXPECT_EQ(std::ranges::count(analytics().screens, "Game scene"), 1);
 }
 
 TEST_F(HomeFlowTest, ContinuingAGameThatCannotBeReadDealsANewOne) {
