@@ -12,8 +12,6 @@
 namespace vesko {
 namespace {
 
-using engine::vesko::VeskoController;
-
 std::string iconName(std::string_view move, unsigned suit) {
     // Spades, clubs, diamonds, hearts.
     constexpr std::array suits{"bich", "chuon", "ro", "co"};
@@ -32,11 +30,6 @@ void CardPlayer::ShowXoText(unsigned suit) {
 
 void CardPlayer::ShowCupText(unsigned suit) {
     ShowActionTrungXoCup(iconName("cup", suit));
-}
-
-void CardPlayer::unregisterEvents() {
-    getListenerList().clear();
-    registered_ = false;
 }
 
 void CardPlayer::onPointsChanged(unsigned seat, long points) {
@@ -63,31 +56,31 @@ long CardPlayer::getChangedMoney(long points) const {
 }
 
 void CardPlayer::play(const Card& card) const {
-    VeskoController::current().play(card);
+    controller().play(card);
 }
 
 void CardPlayer::thiep(const Card& card) const {
-    VeskoController::current().thiep(card);
+    controller().thiep(card);
 }
 
 void CardPlayer::trung(const Card& card) const {
-    VeskoController::current().trung(card);
+    controller().trung(card);
 }
 
 void CardPlayer::xo(const Card& card) const {
-    VeskoController::current().xoBai(card);
+    controller().xoBai(card);
 }
 
 bool CardPlayer::verifyCardPlay(const Card& card) const {
-    return VeskoController::current().verifyCardPlay(card);
+    return controller().verifyCardPlay(card);
 }
 
 std::vector<engine::vesko::Action> CardPlayer::getLegalMoves() const {
-    return engine::vesko::requireState(VeskoController::current().getCurrentState()).getLegalMoves(getPlayerIndex());
+    return currentState().getLegalMoves(getPlayerIndex());
 }
 
 void CardPlayer::think() const {
-    VeskoController::current().think(getPlayerIndex(), waitingDuration_, thinkingDuration_);
+    controller().think(getPlayerIndex(), waitingDuration_, thinkingDuration_);
 }
 
 } // namespace vesko

@@ -6,8 +6,8 @@
 
 #include "Classes/adapter/Cards.hpp"
 #include "Classes/adapter/PlayerProtocol.hpp"
+#include "Classes/adapter/TableListener.hpp"
 #include "engine/vesko/CardPlayerProtocol.hpp"
-#include "engine/vesko/ControllerListener.hpp"
 #include "libraries/stage/base/Geometry.hpp"
 
 namespace stage {
@@ -18,9 +18,7 @@ namespace vesko {
 
 /// A seat of the table, the human's or a computer's, without its looks. It turns the seat's decisions into commands to
 /// the rules, and settles its money when a deal ends.
-class CardPlayer : public PlayerProtocol,
-                   public engine::vesko::ControllerListener,
-                   public engine::vesko::CardPlayerProtocol {
+class CardPlayer : public PlayerProtocol, public TableListener, public engine::vesko::CardPlayerProtocol {
 public:
     using Duration = std::chrono::milliseconds;
 
@@ -44,11 +42,6 @@ public:
     virtual void ShowXoText(unsigned suit);
     virtual void ShowCupText(unsigned suit);
     virtual void ShowActionTrungXoCup(std::string_view frameName) = 0;
-
-    // Events. `registerEvents` is the seat's own, and sets `registered_`.
-
-    void unregisterEvents() override;
-    bool isRegistered() const override { return registered_; }
 
     // Money
 
@@ -76,9 +69,6 @@ public:
     void think() const;
     void setWaitingDuration(Duration duration) { waitingDuration_ = duration; }
     void setThinkingDuration(Duration duration) { thinkingDuration_ = duration; }
-
-protected:
-    bool registered_ = false;
 
 private:
     Duration waitingDuration_{};

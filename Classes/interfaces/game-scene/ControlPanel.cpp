@@ -12,8 +12,6 @@
 namespace vesko {
 namespace {
 
-namespace rules = engine::vesko;
-
 /// After the seats, the played cards and the scene.
 constexpr int ListenerPriority = -1;
 constexpr const char* UpdateKey = "match";
@@ -24,14 +22,6 @@ void listenToAll(engine::core::StateListenerList& list, auto handler) {
 }
 
 } // namespace
-
-rules::VeskoController& ControlPanel::controller() {
-    return rules::VeskoController::current();
-}
-
-const rules::State& ControlPanel::currentState() {
-    return rules::requireState(controller().getCurrentState());
-}
 
 bool ControlPanel::initWithParams() {
     initializePlayerProfiles();
@@ -61,7 +51,7 @@ void ControlPanel::resume() {
 }
 
 void ControlPanel::registerEvents() {
-    using namespace rules;
+    using namespace engine::vesko;
     auto& list = getListenerList();
     listenToAll<NewGameListener, PlayListener, ThiepListener, TrungListener, XoBaiListener>(list, [this] { save(); });
     list.addListener<FinishedListener>(
@@ -72,11 +62,6 @@ void ControlPanel::registerEvents() {
                 XoBaiListener, FinishedListener, GameOverListener, RefreshListener>(list,
                                                                                     [this] { updateButtonState(); });
     registered_ = true;
-}
-
-void ControlPanel::unregisterEvents() {
-    getListenerList().clear();
-    registered_ = false;
 }
 
 void ControlPanel::start() {

@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "Classes/adapter/Cards.hpp"
+#include "Classes/adapter/TableListener.hpp"
 #include "Classes/common/SceneBinding.hpp"
 #include "Classes/components/PlayerProfile.hpp"
 #include "Classes/interfaces/game-scene/EventPacer.hpp"
 #include "Classes/interfaces/game-scene/Tempo.hpp"
-#include "engine/vesko/ControllerListener.hpp"
-
-namespace engine::vesko {
-class VeskoController;
-}
 
 namespace stage {
 class Button;
@@ -32,7 +28,7 @@ class GameData;
 /// The program may be killed at any moment, so what one frame changes goes to the disk in one write, and the last move
 /// of a deal is saved only together with the payments. A deal is thus either paid and closed, or can still be
 /// continued.
-class ControlPanel : public stage::Node, public SceneBinding, public engine::vesko::ControllerListener {
+class ControlPanel : public stage::Node, public SceneBinding, public TableListener {
 public:
     static ControlPanel* create() { return stage::make<ControlPanel>(); }
 
@@ -81,8 +77,6 @@ public:
     void onSpeedButtonPressed(unsigned long /*speed*/) {}
 
     void registerEvents() override;
-    void unregisterEvents() override;
-    bool isRegistered() const override { return registered_; }
 
     void onNodeLoaded() override;
     void onEnter() override;
@@ -92,10 +86,6 @@ public:
     void update(float seconds) override;
 
 private:
-    using State = engine::vesko::State;
-
-    static engine::vesko::VeskoController& controller();
-    static const State& currentState();
     engine::core::EventDispatcher& events() const { return *getControllerManager()->getEventDispatcher(); }
 
     bool init() override { return initWithParams(); }
@@ -160,7 +150,6 @@ private:
     std::optional<PlayerRanking> uncountedResult_;
     /// The human is to hold seat 0. Only the debug panel leaves it to the computer.
     bool bound_ = false;
-    bool registered_ = false;
 };
 
 } // namespace vesko

@@ -153,12 +153,7 @@ void GameScene::registerEvents() {
     registered_ = true;
 }
 
-void GameScene::unregisterEvents() {
-    getListenerList().clear();
-    registered_ = false;
-}
-
-void GameScene::onRefreshEvent(const rules::State& state) {
+void GameScene::onRefreshEvent(const State& state) {
     newGame();
     if (state.isOver()) {
         gameOver();
@@ -168,7 +163,7 @@ void GameScene::onRefreshEvent(const rules::State& state) {
     }
 }
 
-void GameScene::onNewRoundEvent(const rules::State& state) {
+void GameScene::onNewRoundEvent(const State& state) {
     updateRoundSprite(state.getRound());
 }
 
@@ -185,7 +180,7 @@ void GameScene::hideEndOfDeal() {
 }
 
 void GameScene::gameOver() {
-    rules::VeskoController::current().pause();
+    controller().pause();
     updateRoundSprite(EndOfDeal);
 
     const long money = std::max(jw::get<MoneyData>(HumanSeat), 0L);

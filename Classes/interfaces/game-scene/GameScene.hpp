@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Classes/adapter/Cards.hpp"
+#include "Classes/adapter/TableListener.hpp"
 #include "Classes/common/SceneBinding.hpp"
-#include "engine/vesko/ControllerListener.hpp"
 #include "libraries/stage/widgets/Widget.hpp"
 
 namespace stage {
@@ -26,7 +26,7 @@ class PlayedCollection;
 ///
 /// There is one rules controller at a time, and during a fade there may be two tables. So a table has the controller
 /// from when it enters the stage until it starts to fade out, which is just before the next one enters.
-class GameScene : public engine::vesko::ControllerListener, public stage::Widget, public SceneBinding {
+class GameScene : public TableListener, public stage::Widget, public SceneBinding {
 public:
     /// Fades to the table. Unless `isNew`, it goes on with the saved game if there is one.
     static void openScene(bool isNew);
@@ -55,8 +55,6 @@ public:
     void onButtonMenuPressed();
 
     void registerEvents() override;
-    void unregisterEvents() override;
-    bool isRegistered() const override { return registered_; }
 
     void onNodeLoaded() override;
     void onEnter() override;
@@ -70,8 +68,8 @@ private:
     void bindMembers(MemberBinder& members) override;
     void bindHandlers(HandlerBinder& handlers) override;
 
-    void onRefreshEvent(const engine::vesko::State& state);
-    void onNewRoundEvent(const engine::vesko::State& state);
+    void onRefreshEvent(const State& state);
+    void onNewRoundEvent(const State& state);
     void hideEndOfDeal();
 
     template <class... Results>
@@ -96,7 +94,6 @@ private:
     ExpandedMenu* expandedMenu_ = nullptr;
 
     bool isNew_;
-    bool registered_ = false;
     bool leaving_ = false;
     /// An interstitial stands between this deal and the next.
     bool continuePending_ = false;

@@ -54,11 +54,6 @@ void PlayedCollection::registerEvents() {
     registered_ = true;
 }
 
-void PlayedCollection::unregisterEvents() {
-    getListenerList().clear();
-    registered_ = false;
-}
-
 void PlayedCollection::playedHandleEvent() {
     getListenerList().addListener<rules::PlayListener>([this](unsigned seat, Card card, CardCollection, bool led) {
         FlyCard(seat, card, false);
@@ -88,14 +83,14 @@ void PlayedCollection::cupWinningCardEvent() {
 }
 
 void PlayedCollection::newRoundEvent() {
-    getListenerList().addListener<rules::NewRoundListener>([this](const rules::State& state) {
+    getListenerList().addListener<rules::NewRoundListener>([this](const State& state) {
         round_ = state.getRound();
         markCardToBeat({});
     });
 }
 
 void PlayedCollection::handleRefreshEvents() {
-    getListenerList().addListener<rules::RefreshListener>([this](const rules::State& state) {
+    getListenerList().addListener<rules::RefreshListener>([this](const State& state) {
         if (!state.isOver()) {
             clean();
         }

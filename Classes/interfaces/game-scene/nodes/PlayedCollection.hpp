@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Classes/adapter/Cards.hpp"
+#include "Classes/adapter/TableListener.hpp"
 #include "Classes/common/SceneBinding.hpp"
-#include "engine/vesko/ControllerListener.hpp"
 #include "libraries/stage/widgets/Widget.hpp"
 
 namespace stage {
@@ -18,7 +18,7 @@ class CardSpriteCollection;
 /// The middle of the table: a row for each seat with the cards that it put down in rounds 1 to 4. Folded cards lie
 /// face down, beaten ones are dimmed, and the one to beat glows.
 /// It follows the rules' events by itself while it is on the stage.
-class PlayedCollection : public engine::vesko::ControllerListener, public stage::Widget, public SceneBinding {
+class PlayedCollection : public TableListener, public stage::Widget, public SceneBinding {
 public:
     static PlayedCollection* create() { return stage::make<PlayedCollection>(); }
 
@@ -33,8 +33,6 @@ public:
     const CardSpriteCollection& getRow(unsigned seat) const { return *rows_.at(seat); }
 
     void registerEvents() override;
-    void unregisterEvents() override;
-    bool isRegistered() const override { return registered_; }
     /// Has it clean up at every new deal too, until its events are unregistered.
     void handleNewGameEvents();
 
@@ -61,7 +59,6 @@ private:
     std::array<CardSpriteCollection*, PlayerCount> rows_{};
     /// Cam xao, "to plant the pole": flags the seat that opens the deal with an ace.
     stage::Sprite* sprCamXao_ = nullptr;
-    bool registered_ = false;
     unsigned round_ = 0;
 };
 

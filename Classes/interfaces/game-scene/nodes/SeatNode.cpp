@@ -8,7 +8,6 @@
 #include "Classes/interfaces/game-scene/nodes/FinishingAnimation.hpp"
 #include "Classes/interfaces/game-scene/nodes/PointsLabel.hpp"
 #include "Classes/services/ServiceLocator.hpp"
-#include "engine/vesko/VeskoController.hpp"
 
 namespace vesko {
 namespace {
@@ -47,10 +46,6 @@ void SeatNode::onExit() {
         getControllerManager()->resetPlayer(getPlayerIndex(), this);
     }
     unregisterEvents();
-}
-
-const SeatNode::State& SeatNode::currentState() {
-    return rules::requireState(rules::VeskoController::current().getCurrentState());
 }
 
 bool SeatNode::isToMove() const {

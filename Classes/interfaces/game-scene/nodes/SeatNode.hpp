@@ -42,8 +42,6 @@ public:
     void onExit() override;
 
 protected:
-    using State = engine::vesko::State;
-
     /// How the two kinds of seat differ in what they share.
     struct Style {
         /// The largest step between two cards of the hand.
@@ -59,8 +57,6 @@ protected:
 
     void bindMembers(MemberBinder& members) override;
 
-    /// The rules' state, which may be ahead of the events that have been shown.
-    static const State& currentState();
     bool isToMove() const;
 
     /// Listens to an event whose first argument is a seat. `handler` hears the rest, and only for this seat.
