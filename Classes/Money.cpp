@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "Classes/components/DataIds.hpp"
 #include "libraries/stage/base/Random.hpp"
 
 namespace vesko {
@@ -22,6 +23,10 @@ const std::array<std::int64_t, BetLevelCount>& getBettingMoneys() {
         1'000, 5'000, 10'000, 20'000, 50'000, 70'000, 100'000, 200'000, 500'000, 1'000'000, 2'000'000,
     };
     return Stakes;
+}
+
+std::int64_t currentStake() {
+    return getBettingMoneys().at(jw::get<BetLevelData>());
 }
 
 std::string formatMoney(std::int64_t amount, bool showPlus) {

@@ -11,6 +11,8 @@ constexpr std::size_t BetLevelCount = 11;
 
 /// The stakes, from the lowest. `BetLevelData` is the position of the chosen one.
 const std::array<std::int64_t, BetLevelCount>& getBettingMoneys();
+/// The chosen one. It may change during a deal, and then counts for that deal.
+std::int64_t currentStake();
 
 /// The short form on every money label, with at most four digits: "999", "1.5K", "-12.34M". With `showPlus` a gain
 /// reads "+1.5K" and nothing reads "±0".

@@ -52,7 +52,7 @@ void CardPlayer::onPointsChanged(unsigned seat, long points) {
 }
 
 long CardPlayer::getChangedMoney(long points) const {
-    return points * getBettingMoneys().at(jw::get<BetLevelData>());
+    return points * currentStake();
 }
 
 void CardPlayer::play(const Card& card) const {

@@ -17,4 +17,9 @@ using engine::vesko::PlayerRanking;
 
 inline constexpr unsigned HumanSeat = 0;
 
+/// The cards of these seats spread leftwards, towards the middle of the table.
+constexpr bool sitsOnTheRight(unsigned seat) {
+    return seat == 1 || seat == 2;
+}
+
 } // namespace vesko

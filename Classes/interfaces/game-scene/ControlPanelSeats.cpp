@@ -38,10 +38,9 @@ void ControlPanel::initializePlayerProfiles() {
 void ControlPanel::generatePlayerProfiles() {
     auto pool = PlayerProfile::AllProfiles;
     std::ranges::shuffle(pool, stage::randomEngine());
-    const auto stake = getBettingMoneys().at(jw::get<BetLevelData>());
     for (unsigned seat = HumanSeat + 1; seat < PlayerCount; ++seat) {
         profiles_[seat] = pool[seat];
-        jw::set<MoneyData>(generateInitialMoney(stake), seat);
+        jw::set<MoneyData>(generateInitialMoney(currentStake()), seat);
     }
 }
 

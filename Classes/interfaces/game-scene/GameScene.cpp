@@ -34,10 +34,6 @@ constexpr float PulseSeconds = 0.35f;
 /// How long the results stand alone before the way on is offered.
 constexpr float ResultSeconds = 1.5f;
 
-std::int64_t currentStake() {
-    return getBettingMoneys().at(jw::get<BetLevelData>());
-}
-
 } // namespace
 
 void GameScene::openScene(bool isNew) {

@@ -95,7 +95,7 @@ void HomeScene::onPlayCasinoButtonPressed() {
         openBettingOrMoneyDialog();
         return;
     }
-    const std::int64_t penalty = StakesForAbandoning * getBettingMoneys().at(jw::get<BetLevelData>());
+    const std::int64_t penalty = StakesForAbandoning * currentStake();
     InfoDialog* question = InfoDialog::openNode();
     question->setContent("info_dialog_abort_game", {formatMoney(penalty)})
         ->addButton("info_dialog_new_game", [=, this] { abandonSavedGame(question, penalty); })

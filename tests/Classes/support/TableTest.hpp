@@ -54,7 +54,7 @@ protected:
     }
 
     static const State& state() { return *engine::vesko::VeskoController::current().getCurrentState(); }
-    static long stake() { return vesko::getBettingMoneys().at(jw::get<vesko::BetLevelData>()); }
+    static long stake() { return vesko::currentStake(); }
 
     [[nodiscard]] bool playToTurnIn(unsigned round) {
         return player.playUntil([=] { return TestPlayer::isAskedToMove() && state().getRound() == round; });

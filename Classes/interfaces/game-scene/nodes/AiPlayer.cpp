@@ -91,7 +91,7 @@ void AiPlayer::updateCounter(CardCollection hand) {
 }
 
 void AiPlayer::updateCardSprite() {
-    cardSprite_->setFrameName(fmt::format("card-back-{}.png", jw::get<CardBackStyleData>()));
+    cardSprite_->setFrameName(cardBackFrameName(jw::get<CardBackStyleData>()));
 }
 
 void AiPlayer::updateRankingState(PlayerRanking ranking, InstantWin instantWin, CardCollection hand) {

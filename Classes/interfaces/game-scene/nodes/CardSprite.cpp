@@ -142,7 +142,7 @@ CardSprite* CardSprite::clone() const {
 }
 
 void CardSprite::updateDisplay() {
-    updateSpriteFrame(state_ == CardState::FaceDown ? fmt::format("card-back-{}.png", backStyleIndex_)
+    updateSpriteFrame(state_ == CardState::FaceDown ? cardBackFrameName(backStyleIndex_)
                                                     : faceFrameName(card_, frontStyleIndex_));
     removeChildByName(SelectionName);
     if (isSelected()) {
@@ -162,6 +162,10 @@ void CardSprite::addOverlay(std::string_view frameName, std::string_view name) {
         overlay->setNormalizedPosition(stage::Middle);
         addChild(overlay, 0, name);
     }
+}
+
+std::string cardBackFrameName(unsigned long style) {
+    return fmt::format("card-back-{}.png", style);
 }
 
 Transformation getWorldTransformation(const stage::Node& node) {

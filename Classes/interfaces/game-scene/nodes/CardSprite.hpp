@@ -82,6 +82,9 @@ private:
     jw::DataHandler styleHandler_{jw::DataHandler::LowestPriority};
 };
 
+/// The picture of a card's back, for a value of `CardBackStyleData`.
+std::string cardBackFrameName(unsigned long style);
+
 /// How any node stands in the world.
 Transformation getWorldTransformation(const stage::Node& node);
 

@@ -14,11 +14,6 @@ constexpr float CardStep = 18;
 constexpr float FlightSeconds = 0.3f;
 constexpr float FadeInSeconds = 0.06f;
 
-/// The seats on the right of the table, whose rows grow away from them.
-bool growsLeftwards(unsigned seat) {
-    return seat == 1 || seat == 2;
-}
-
 } // namespace
 
 void PlayedCollection::bindMembers(MemberBinder& members) {
@@ -124,7 +119,7 @@ void PlayedCollection::handleNewGameEvents() {
 void PlayedCollection::FlyCard(unsigned seat, const Card& card, bool faceDown) {
     CardSpriteCollection* row = rows_.at(seat);
     row->addCard(card, faceDown ? CardState::FaceDown : CardState::FaceUp);
-    row->rearrangeX(growsLeftwards(seat));
+    row->rearrangeX(sitsOnTheRight(seat));
 
     // The row's own sprite waits unseen in its place while a double makes the flight.
     CardSprite* landed = row->getLastCard();
@@ -147,7 +142,7 @@ void PlayedCollection::rebuildRow(unsigned seat, const rules::PlayerState& playe
     CardSpriteCollection* row = rows_[seat];
     row->setCardCollection({putDown.begin(), putDown.end()});
     row->rearrangeByCollection(putDown);
-    row->rearrangeX(growsLeftwards(seat));
+    row->rearrangeX(sitsOnTheRight(seat));
 
     for (CardSprite* sprite : row->getCardSprites()) {
         if (player.thieped_card_collection.contains(sprite->getCard())) {

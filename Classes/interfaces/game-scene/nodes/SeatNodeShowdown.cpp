@@ -6,14 +6,6 @@
 #include "libraries/stage/actions/Actions.hpp"
 
 namespace vesko {
-namespace {
-
-/// The seats on the right of the table, whose last cards come out towards its middle.
-bool slidesLeft(unsigned seat) {
-    return seat == 1 || seat == 2;
-}
-
-} // namespace
 
 void SeatNode::showTrung(const Card& shown, const Card& last, bool wins) {
     stackShowdown(shown, last);
@@ -76,7 +68,7 @@ void SeatNode::stackShowdown(const Card& shown, const Card& last) {
 void SeatNode::slideOutLastCard(const Card& card, float seconds) {
     if (CardSprite* sprite = cardSpriteCollection_->getCard(card)) {
         const float width = sprite->contentSize().width * sprite->scaleX();
-        const float way = slidesLeft(getPlayerIndex()) ? -width : width;
+        const float way = sitsOnTheRight(getPlayerIndex()) ? -width : width;
         // Once it is clear of the other card it comes to the front, with all of its glow.
         const auto raise = [this, card] { cardSpriteCollection_->setTopCard(card); };
         sprite->runAction(stage::sequence({stage::moveBy(seconds, {way, 0}), stage::call(raise)}));
