@@ -53,14 +53,18 @@ void ControlPanel::resume() {
 void ControlPanel::registerEvents() {
     using namespace engine::vesko;
     auto& list = getListenerList();
-    listenToAll<NewGameListener, PlayListener, ThiepListener, TrungListener, XoBaiListener>(list, [this] { save(); });
+    listenToAll<NewGameListener, PlayListener, ThiepListener, TrungListener, XoBaiListener>(list, [this] {
+        updateButtonState();
+        save();
+    });
+    listenToAll<NewRoundListener, NextTurnListener, RefreshListener>(list, [this] { updateButtonState(); });
     list.addListener<FinishedListener>(
-        [this](unsigned seat, PlayerRanking ranking, const auto&...) { onFinishedEvent(seat, ranking); },
+        [this](unsigned seat, PlayerRanking ranking, const auto&...) {
+            updateButtonState();
+            onFinishedEvent(seat, ranking);
+        },
         ListenerPriority);
-    listenToAll<GameOverListener>(list, [this] { onGameOverEvent(); });
-    listenToAll<NewGameListener, NewRoundListener, NextTurnListener, PlayListener, ThiepListener, TrungListener,
-                XoBaiListener, FinishedListener, GameOverListener, RefreshListener>(list,
-                                                                                    [this] { updateButtonState(); });
+    list.addListener<GameOverListener>([this] { onGameOverEvent(); }, ListenerPriority);
     registered_ = true;
 }
 

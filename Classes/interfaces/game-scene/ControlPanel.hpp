@@ -60,7 +60,7 @@ public:
     /// The human is to hold seat 0 again from the next deal.
     void resetConfig();
     void updateButtonState();
-    /// The seat that finishes learns of it by its own event.
+    /// Has nothing to do: the seat that finishes learns of it by its own event.
     void checkBottomPlayerFinishingState() {}
     stage::Button* getBtnSort() const { return btnSort_; }
     void setBtnSort(stage::Button* button) { btnSort_ = button; }

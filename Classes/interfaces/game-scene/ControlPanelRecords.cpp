@@ -72,6 +72,7 @@ void ControlPanel::onFinishedEvent(unsigned seat, PlayerRanking ranking) {
 
 void ControlPanel::onGameOverEvent() {
     controller().pause();
+    updateButtonState();
     countResult();
     store();
 }

@@ -96,7 +96,8 @@ void AiPlayer::updateCardSprite() {
 
 void AiPlayer::updateRankingState(PlayerRanking ranking, InstantWin instantWin, CardCollection hand) {
     using enum PlayerRanking;
-    showBadge(ranking == Spared ? None : ranking == InstantLoser ? Lose : ranking, instantWin);
+    const PlayerRanking badge = ranking == InstantLoser ? Lose : ranking;
+    showBadge(ranking == Spared ? None : badge, instantWin);
 
     // These endings hang on what the hands held, so everyone gets to see them.
     if (ranking == InstantWinner || ranking == InstantLoser || ranking == DenLang || ranking == Spared) {

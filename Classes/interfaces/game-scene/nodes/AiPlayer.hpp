@@ -53,6 +53,7 @@ private:
     void updateCardSprite();
     void updateRankingState(PlayerRanking ranking, InstantWin instantWin, CardCollection hand);
     void setCardsState(CardState state);
+    /// The row takes the place of the face-down card.
     void setRowShown(bool shown);
 
     stage::Text* infoLabel_ = nullptr;

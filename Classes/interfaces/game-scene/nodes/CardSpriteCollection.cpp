@@ -114,6 +114,8 @@ void CardSpriteCollection::addTouchListener() {
     touchListener_->setEnabled(false);
     touchListener_->onBegan = std::bind_front(&CardSpriteCollection::onTouchBegan, this);
     touchListener_->onMoved = std::bind_front(&CardSpriteCollection::onTouchMoved, this);
+    touchListener_->onEnded = std::bind_front(&CardSpriteCollection::onTouchEnded, this);
+    touchListener_->onCancelled = std::bind_front(&CardSpriteCollection::onTouchCancelled, this);
     stage::Director::instance().events().addListener(touchListener_, this);
 }
 

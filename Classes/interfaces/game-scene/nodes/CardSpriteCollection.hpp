@@ -81,6 +81,9 @@ public:
 
     bool onTouchBegan(const stage::Touch& touch, stage::Event& event);
     void onTouchMoved(const stage::Touch& touch, stage::Event& event);
+    // A card is toggled as the finger reaches it, so nothing is left for the end.
+    void onTouchEnded(const stage::Touch& /*touch*/, stage::Event& /*event*/) {}
+    void onTouchCancelled(const stage::Touch& /*touch*/, stage::Event& /*event*/) {}
 
     // Layout
 

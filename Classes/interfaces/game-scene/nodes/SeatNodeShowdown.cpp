@@ -16,9 +16,7 @@ void SeatNode::showTrung(const Card& shown, const Card& last, bool wins) {
 
 void SeatNode::onXoBaiEvent(unsigned seat, const Card& card) {
     // The best card of round 5 counts for nothing now.
-    if (const Card shown = currentState().getPlayerState(getPlayerIndex()).trung_card; shown != card) {
-        setGlow(shown, false);
-    }
+    setGlow(currentState().getPlayerState(getPlayerIndex()).trung_card, false);
     if (seat == getPlayerIndex()) {
         slideOutLastCard(card, style_.lastCardSlideSeconds);
         // Unless the card is the best so far, it is reported as beaten before the frame is drawn.
@@ -58,6 +56,7 @@ void SeatNode::stackShowdown(const Card& shown, const Card& last) {
     row.setMaxDelta(0);
     row.rearrange(0);
     row.setTopCard(shown);
+    row.setScale(1);
     for (CardSprite* sprite : row.getCardSprites()) {
         sprite->setPositionX(sprite->position().x + style_.showdownOffset);
     }

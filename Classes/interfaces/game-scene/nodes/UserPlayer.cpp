@@ -30,6 +30,8 @@ bool UserPlayer::initWithParams() {
     setPlayerIndex(HumanSeat);
     touchListener_ = stage::TouchListener::create();
     touchListener_->onBegan = std::bind_front(&UserPlayer::onTouchBegan, this);
+    touchListener_->onEnded = std::bind_front(&UserPlayer::onTouchEnded, this);
+    touchListener_->onCancelled = std::bind_front(&UserPlayer::onTouchCancelled, this);
     stage::Director::instance().events().addListener(touchListener_, this);
     return true;
 }

@@ -63,6 +63,9 @@ public:
 
     /// Never claims the touch, so none ends or is cancelled here.
     bool onTouchBegan(const stage::Touch& touch, stage::Event& event) override;
+    void onTouchEnded(const stage::Touch& /*touch*/, stage::Event& /*event*/) override {}
+    void onTouchCancelled(const stage::Touch& /*touch*/, stage::Event& /*event*/) override {}
+
     void onEnter() override;
 
 private:
