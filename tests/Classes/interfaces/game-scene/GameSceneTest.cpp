@@ -140,13 +140,22 @@ TEST_F(GameSceneTest, TheMatchIsOverWhenTheChipsNoLongerCoverTheStake) {
 }
 
 TEST_F(GameSceneTest, ARatingThatIsDueIsAskedForOnlyAfterAWin) {
+    const auto isAskedAtTheEnd = [&] {
+        EXPECT_TRUE(player.watchUntil([] { return TestPlayer::isAskedToGoOn() || topDialog(); }));
+        return topDialog<AppRateDialog>() != nullptr;
+    };
+    // The human's seat hears nothing of an instant loss, and must not remember the win before it.
+    sitDown({deals::humanSweeps(), deals::instantWinFor(3)});
+    ASSERT_TRUE(player.playDeal());
     jw::set<AppRateLaunchCountData>(5);
     jw::set<AppRateTimeData>(1);
+    player.goOn();
+    EXPECT_FALSE(isAskedAtTheEnd());
+
     for (const bool wins : {false, true}) {
         const auto course = courseOf(wins ? deals::humanWins() : deals::humanLoses());
         continueFrom(course.at(course.size() - 2));
-        ASSERT_TRUE(player.watchUntil([] { return TestPlayer::isAskedToGoOn() || topDialog(); }));
-        EXPECT_EQ(topDialog<AppRateDialog>() != nullptr, wins);
+        EXPECT_EQ(isAskedAtTheEnd(), wins);
     }
 }
 

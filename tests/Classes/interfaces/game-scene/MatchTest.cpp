@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Classes/interfaces/game-scene/nodes/AiPlayer.hpp"
+#include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.hpp"
 #include "Classes/interfaces/game-scene/nodes/PointsLabel.hpp"
 #include "libraries/stage/actions/Action.hpp"
 #include "tests/Classes/support/Frames.hpp"
@@ -46,6 +47,8 @@ struct Ending {
     const char* humanBadge;
     /// Wins, instant wins and losses.
     std::array<unsigned long, 3> statistics;
+    /// The seats whose cards lie face up at the end.
+    std::string openSeats;
 };
 
 struct EndingTest : TableTest, testing::WithParamInterface<Ending> {};
@@ -59,6 +62,8 @@ TEST_P(EndingTest, IsShownPaidAndCountedOnce) {
 
     for (unsigned seat = 0; seat < PlayerCount; ++seat) {
         SCOPED_TRACE(seat);
+        EXPECT_EQ(shownSeat(seat)->getCardSpriteCollection()->isVisible(),
+                  ending.openSeats.find(std::to_string(seat)) != std::string::npos);
         const long change = ending.points[seat] * stake();
         const auto texts = visibleTexts(shownSeat(seat));
         EXPECT_EQ(ledger.changes[seat], change == 0 ? std::vector<long>{} : std::vector{change});
@@ -84,14 +89,14 @@ TEST_P(EndingTest, IsShownPaidAndCountedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Table, EndingTest,
     testing::Values(
-        Ending{"OwnInstantWin", deals::instantWinFor(0), {10, -2, -2, -2, -2, -2}, "Toitrang.png", {0, 1, 0}},
-        Ending{"OthersInstantWin", deals::instantWinFor(4), {-2, -2, -2, -2, 10, -2}, "Thua.png", {0, 0, 1}},
-        Ending{"LastRoundWon", deals::humanWins(), {5, -1, -1, -1, -1, -1}, "Thang.png", {1, 0, 0}},
-        Ending{"LastRoundLost", deals::humanLoses(), {-1, 5, -1, -1, -1, -1}, "Thua.png", {0, 0, 1}},
-        Ending{"GoingOut", deals::humanGoesOut(), {-1, -1, 5, -1, -1, -1}, "ico-guctung.png", {0, 0, 1}},
-        Ending{"Sweep", deals::humanSweeps(), {10, -2, -2, -2, -2, -2}, "Thang.png", {1, 0, 0}},
-        Ending{"PayingForAll", deals::humanPaysForAll(), {-10, 0, 10, 0, 0, 0}, "ico-denlang.png", {0, 0, 1}},
-        Ending{"BeingSpared", deals::humanIsSpared(), {0, -10, 0, 0, 10, 0}, nullptr, {0, 0, 1}}),
+        Ending{"OwnInstantWin", deals::instantWinFor(0), {10, -2, -2, -2, -2, -2}, "Toitrang.png", {0, 1, 0}, "012345"},
+        Ending{"OthersInstantWin", deals::instantWinFor(4), {-2, -2, -2, -2, 10, -2}, "Thua.png", {0, 0, 1}, "012345"},
+        Ending{"LastRoundWon", deals::humanWins(), {5, -1, -1, -1, -1, -1}, "Thang.png", {1, 0, 0}, "0135"},
+        Ending{"LastRoundLost", deals::humanLoses(), {-1, 5, -1, -1, -1, -1}, "Thua.png", {0, 0, 1}, "0145"},
+        Ending{"GoingOut", deals::humanGoesOut(), {-1, -1, 5, -1, -1, -1}, "ico-guctung.png", {0, 0, 1}, "01235"},
+        Ending{"Sweep", deals::humanSweeps(), {10, -2, -2, -2, -2, -2}, "Thang.png", {1, 0, 0}, "0"},
+        Ending{"PayingForAll", deals::humanPaysForAll(), {-10, 0, 10, 0, 0, 0}, "ico-denlang.png", {0, 0, 1}, "01345"},
+        Ending{"BeingSpared", deals::humanIsSpared(), {0, -10, 0, 0, 10, 0}, nullptr, {0, 0, 1}, "01235"}),
     [](const auto& test) { return test.param.name; });
 
 using MatchThreads = TableTest;
@@ -129,6 +134,50 @@ TEST_F(MatchTest, AllFiveComputerPlayersAreRenewedWhenOneIsBroke) {
     }
     EXPECT_EQ(faces.size(), 5);
     EXPECT_EQ(jw::get<GameCounterData>(), 1);
+}
+
+TEST_F(MatchTest, TheIconFollowsTheRoundsAlsoInAContinuedGame) {
+    const auto icon = [] {
+        const auto* sprite = named<stage::Sprite>("sprRound");
+        EXPECT_TRUE(sprite->isVisible());
+        return sprite;
+    };
+    continueFrom(courseOf(deals::humanLoses()).at(20));
+    EXPECT_THAT(icon(), showsFrame("ico-vong4.png"));
+    ASSERT_TRUE(playToTurnIn(5));
+    EXPECT_THAT(icon(), showsFrame("ico-vong5.png"));
+    ASSERT_TRUE(player.playDeal());
+    EXPECT_THAT(icon(), showsFrame("ico-ketthuc.png"));
+}
+
+TEST_F(MatchTest, ALastCardStaysCoveredUntilItSlidesOutTowardsTheMiddle) {
+    const auto cardAt = [](unsigned seat, Card card) {
+        return shownSeat(seat)->getCardSpriteCollection()->getCard(card);
+    };
+    continueFrom(courseOf(deals::humanLoses()).at(20));
+    ASSERT_TRUE(playToTurnIn(5));
+    player.makeMove();
+    step();
+    const CardSprite* last = cardAt(HumanSeat, state().getCollection(HumanSeat).lowest());
+    const CardSprite* cover = cardAt(HumanSeat, state().getPlayerState(HumanSeat).trung_card);
+    tap(cover);
+    EXPECT_EQ(last->position(), cover->position());
+    EXPECT_LT(last->zOrder(), cover->zOrder());
+    EXPECT_FALSE(last->isSelected() || cover->isSelected());
+
+    ASSERT_TRUE(player.playDeal());
+    for (const bool reloaded : {false, true}) {
+        if (reloaded) {
+            continueSavedGame();
+            step();
+        }
+        for (const auto& [seat, widths] : {std::pair{0u, 1.0f}, {1u, -1.0f}, {4u, 1.0f}}) {
+            SCOPED_TRACE(fmt::format("seat {}, reloaded: {}", seat, reloaded));
+            const CardSprite* shown = cardAt(seat, state().getPlayerState(seat).trung_card);
+            const stage::Point beside = shown->position() + stage::Point{widths * shown->contentSize().width, 0};
+            EXPECT_THAT(cardAt(seat, state().getPlayerState(seat).xo_card)->position(), isNear(beside));
+        }
+    }
 }
 
 TEST_F(MatchTest, SettingsShowAtTheTableAtOnce) {
