@@ -1,5 +1,6 @@
 """A real X display that needs no monitor: its pixels, its mouse and its keyboard."""
 
+import ctypes
 import mmap
 import os
 import struct
@@ -11,6 +12,8 @@ from pathlib import Path
 HEADER = struct.Struct(">25I")
 HEADER_SIZE, BYTES_PER_ROW, COLOUR_COUNT = 0, 12, 19
 COLOUR_SIZE = 12
+CLIENT_MESSAGE = struct.Struct("iLiPLLi5l96x")
+"""The X event: its type, serial number, whether it was sent, display, window, message type, format and data."""
 
 
 class Display:
@@ -60,5 +63,16 @@ class Display:
     def press_key(self, key):
         self._input("key", key)
 
+    def close_window(self, title):
+        """Asks the window to close, as a window manager does for its close button."""
+        window = int(self._input("search", "--name", title))
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        server = ctypes.c_void_p(xlib.XOpenDisplay(self.name.encode()))
+        protocols, delete = (xlib.XInternAtom(server, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+        event = CLIENT_MESSAGE.pack(33, 0, 1, 0, window, protocols, 32, delete, 0, 0, 0, 0)
+        xlib.XSendEvent(server, ctypes.c_ulong(window), 0, ctypes.c_long(0), event)
+        xlib.XCloseDisplay(server)
+
     def _input(self, *words):
-        subprocess.run(["xdotool", *map(str, words)], env={**os.environ, "DISPLAY": self.name}, check=True)
+        return subprocess.check_output(["xdotool", *map(str, words)], env={**os.environ, "DISPLAY": self.name})

@@ -39,7 +39,7 @@ class Screen(NamedTuple):
 LAUNCH = Screen("the launch screen's logo", Place(-116, -3), 0xFFF8DC)
 DAILY_REWARD = Screen("the daily reward's gift", Place(-90, 11), 0xC8372B)
 HOME = Screen("the home screen's free chips", Place(-175, -20), 0x673B93)
-STAKES = Screen("the stake dialog's chip of 100K", Place(-100, -27), 0x46226B)
+STAKES = Screen("the stake dialog's chip of 10K", Place(-30, 32), 0x183F7A)
 UNFINISHED_GAME = Screen("the button for a new game", Place(-91, -46), 0xE8C061)
 TABLE = Screen("the table's lucky star", Place(-79, 139, from_right=True), 0xB62D24)
 EXIT = Screen("the exit dialog's red button", Place(-95, -69), 0xBB2E25)
@@ -50,6 +50,13 @@ SECOND_STAKE = Place(-70, 22)
 ACCEPT_STAKE = Place(0, -72)
 CONTINUE = Place(58, -45)
 QUIT = Place(-58, -68)
+HAND = [Place(x, -122) for x in (-10, 10, -40, 40)]
+BEAT_OR_GO_ON = Place(190, -60)
+GIVE_UP = Place(100, -60)
+
+
+def shipped_settings(program):
+    return json.loads(Path(program).parents[1].joinpath("share/vesko/settings.json").read_text())
 
 
 class Save:
@@ -59,11 +66,23 @@ class Save:
         self.path = Path(folder, "vesko-p01.sav")
         self._key = key.encode()
 
+    def _mask(self, data):
+        masks = (self._key * len(data))[:len(data)]
+        return (int.from_bytes(data) ^ int.from_bytes(masks)).to_bytes(len(data))
+
     def values(self):
         text = self.path.read_text() if self.path.exists() else ""
         if self._key:
-            text = bytes(byte ^ mask for byte, mask in zip(bytes.fromhex(text), cycle(self._key)))
+            text = self._mask(bytes.fromhex(text))
         return json.loads(text or "{}")
+
+    def write(self, values):
+        """Before the game starts."""
+        text = json.dumps(values)
+        self.path.write_text(self._mask(text.encode()).hex() if self._key else text)
+
+    def is_being_written(self):
+        return Path(f"{self.path}.tmp").exists()
 
     def chips(self):
         """None until they first change."""
@@ -96,8 +115,7 @@ class Game:
         self._log = Path(self._home.name, "log")
         settings_file = Path(self._home.name, "settings.json")
         settings_file.write_text(json.dumps(settings or {}))
-        shipped = json.loads(Path(program).parents[1].joinpath("share/vesko/settings.json").read_text())
-        self.save = Save(folder, (shipped | (settings or {}))["saveKey"])
+        self.save = Save(folder, (shipped_settings(program) | (settings or {}))["saveKey"])
 
         environment = {"PATH": os.environ["PATH"], "HOME": self._home.name, "DISPLAY": display.name,
                        "SDL_AUDIODRIVER": "dummy"} | variables
@@ -163,8 +181,11 @@ class Game:
 
     # Playing
 
+    def tap(self, place):
+        self.display.click(*self._pixel(place))
+
     def click(self, place, until):
-        self.wait(until, lambda: self.display.click(*self._pixel(place)))
+        self.wait(until, lambda: self.tap(place))
 
     def back(self, until):
         self.wait(until, lambda: self.display.press_key("Escape"))
@@ -186,6 +207,17 @@ class Game:
         """From the home screen."""
         self.click(PLAY, until=UNFINISHED_GAME)
         self.click(CONTINUE, until=TABLE)
+
+    def play_until(self, goal):
+        """At the table: tries card after card with both buttons. That makes every move, and starts the next deal too.
+        `goal` is asked before each tap, so it sees the end of every deal."""
+        taps = cycle([place for card in HAND for place in (card, BEAT_OR_GO_ON, GIVE_UP)])
+
+        def play():
+            asked = self.save.awaits_player() or not self.save.can_continue()
+            return goal() or asked and self.tap(next(taps))
+
+        self.wait(play)
 
     def quit(self):
         """From the home screen, as a player does. Gives the exit code."""

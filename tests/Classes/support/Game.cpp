@@ -7,6 +7,7 @@
 #include "desktop/Host.hpp"
 #include "libraries/jw-library/JWDialogManager.hpp"
 #include "libraries/stage/host/Application.hpp"
+#include "libraries/stage/host/PluginBridge.hpp"
 #include "libraries/stage/scene/Sprite.hpp"
 #include "tests/Classes/support/Installation.hpp"
 
@@ -48,6 +49,9 @@ void Game::launch(FirstScene first) {
     ServiceLocator::registerAnalytics(std::move(analytics));
 
     desktop::installHost(settings_, "0123456789abcdef0123456789abcdef");
+    if (adsPlugin_) {
+        stage::PluginBridge::instance().define("AdsAdmob", adsPlugin_);
+    }
     vesko::initializeLibrary();
     stage::check(stage::Application::current()->didLaunch());
     if (first == FirstScene::Backdrop) {

@@ -6,6 +6,7 @@
 #include "Classes/common/Language.hpp"
 #include "desktop/Settings.hpp"
 #include "libraries/jw-library/JWDialog.hpp"
+#include "libraries/stage/host/Plugin.hpp"
 #include "tests/Classes/support/FakeServices.hpp"
 #include "tests/Classes/support/NodeSearch.hpp"
 #include "tests/support/Harness.hpp"
@@ -70,6 +71,8 @@ public:
 
     /// What the next start is given; at first the shipped ones.
     desktop::Settings& settings() { return settings_; }
+    /// Takes the place of the desktop's ads plug-in from the next start on.
+    void replaceAdsPlugin(stage::HostPlugin::Factory factory) { adsPlugin_ = std::move(factory); }
     WriteFaults& writes() { return writes_; }
     /// Since the last start.
     const AnalyticsRecorder& analytics() const { return *analytics_; }
@@ -82,6 +85,7 @@ private:
     void launch(FirstScene first);
 
     desktop::Settings settings_ = desktop::Settings::shipped();
+    stage::HostPlugin::Factory adsPlugin_;
     WriteFaults writes_;
     const AnalyticsRecorder* analytics_ = nullptr;
 };
