@@ -8,6 +8,7 @@
 #include "engine/core/ControllerManager.hpp"
 #include "engine/vesko/Events.hpp"
 #include "engine/vesko/VeskoController.hpp"
+#include "libraries/stage/base/Census.hpp"
 #include "libraries/stage/base/Clock.hpp"
 #include "libraries/stage/base/Random.hpp"
 #include "libraries/stage/host/Application.hpp"
@@ -33,10 +34,6 @@ void require(bool sound, const std::string& fault) {
     if (!sound) {
         throw std::runtime_error{fault};
     }
-}
-
-void requireNone(const std::vector<std::string>& faults) {
-    require(faults.empty(), faults.empty() ? "" : faults.front());
 }
 
 /// Made ahead of the game, whose first start would else note the real time.
@@ -68,6 +65,11 @@ void Machine::restart() {
     stage::WallClock::fix(static_cast<std::int64_t>(wallClock_));
     game_.settings().adPlaceholders = placeholders;
     game_.restart(dice_.oneOf(Windows), support::Game::FirstScene::Launch);
+
+    // The leak check at the end is blind to what a static still holds.
+    const std::size_t nodes = stage::Census::nodes;
+    require(nodes == nodesAtStart_.value_or(nodes), "Nodes have outlived the last run");
+    nodesAtStart_ = nodes;
 }
 
 float Machine::nextFrameSeconds() {
@@ -129,12 +131,21 @@ void Machine::onDealPaid() {
     }
 }
 
+void Machine::onLogLine(stage::LogLevel level, std::string_view line) {
+    if (level >= stage::LogLevel::Error) {
+        hasLoggedAProblem_ = true;
+        note("problem", line);
+    }
+}
+
 void Machine::inspect() {
-    requireNone(game_.takeProblems());
+    require(!hasLoggedAProblem_, "The log has an error or assertion line");
     require(support::Game::money() >= 0, "The player has fewer chips than none");
     // A quick player can move while a turn event still holds the queue up.
     if (!engine::core::ControllerManager::getInstance()->getEventDispatcher()->getNextEvent()) {
-        requireNone(support::tableFaults());
+        for (const std::string& fault : support::tableFaults()) {
+            throw std::runtime_error{fault};
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -40,11 +42,14 @@ private:
     void passTime(float seconds);
     void refillDeals();
     void onDealPaid();
+    void onLogLine(stage::LogLevel level, std::string_view line);
 
     Dice& dice_;
     double wallClock_ = 1'700'000'000;
     engine::vesko::Script script_;
     support::Game game_;
+    bool hasLoggedAProblem_ = false;
+    stage::LogRedirect log_{std::bind_front(&Machine::onLogLine, this)};
     /// The game owns it.
     UnreliableAds* ads_ = nullptr;
     engine::core::StateListenerList listeners_;
@@ -52,6 +57,8 @@ private:
     std::vector<stage::InputEvent> input_;
     double uptime_ = 0;
     float sinceLastFrame_ = 0;
+    /// Alive on the first launch screen.
+    std::optional<std::size_t> nodesAtStart_;
     /// Each as it ended.
     std::set<engine::SaveMap> paidDeals_;
 };
