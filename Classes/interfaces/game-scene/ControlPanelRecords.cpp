@@ -17,6 +17,12 @@ void increment() {
     jw::set<Counter>(jw::get<Counter>() + 1);
 }
 
+/// Whether the deal is over, or the human has gone out since the last save.
+bool bringsResult(const engine::vesko::State& state) {
+    const GameData* saved = Preferences::getInstance()->getLastSavedGame();
+    return state.isOver() || (state.isFinished(HumanSeat) && saved && !saved->getZorlithState()->isFinished(HumanSeat));
+}
+
 } // namespace
 
 bool ControlPanel::load() {
@@ -40,8 +46,9 @@ void ControlPanel::load(const GameData& game) {
 
 void ControlPanel::save() {
     const State* state = controller().getCurrentState();
-    // A finished game cannot be continued. Saved as such before its last event, it might never be paid.
-    if (state && !(state->isOver() && events().getNextEvent())) {
+    // A continued game does not repeat the events of its last move. Saved before them, a result might never be
+    // counted or paid.
+    if (state && !(bringsResult(*state) && events().getNextEvent())) {
         store();
     }
 }
@@ -67,6 +74,7 @@ void ControlPanel::onFinishedEvent(unsigned seat, PlayerRanking ranking) {
     // The result of the last move waits to be stored with that move.
     if (!currentState().isOver()) {
         countResult();
+        store();
     }
 }
 

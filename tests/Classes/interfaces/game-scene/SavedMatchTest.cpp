@@ -90,6 +90,17 @@ TEST_F(SavedMatchTest, EveryWriteLeavesTheDealEitherOpenOrPaidAndCounted) {
     }));
 }
 
+TEST_F(SavedMatchTest, TheMoveThatPutsThePlayerOutIsSavedWithItsLoss) {
+    sitDown({deals::humanGoesOut()});
+    ASSERT_TRUE(playToTurnIn(4));
+    EXPECT_TRUE(player.playUntil([] {
+        const bool savedAsOut =
+            Preferences::getInstance()->getLastSavedGame()->getZorlithState()->isFinished(HumanSeat);
+        EXPECT_EQ(jw::get<LossCountData>(), savedAsOut);
+        return savedAsOut;
+    }));
+}
+
 TEST_F(SavedMatchTest, ADealKilledBetweenItsLastCardAndItsPaymentIsPaidOnce) {
     const long before = money();
     playLastCard();
