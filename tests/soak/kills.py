@@ -15,8 +15,8 @@ KILLS_PER_MATCH = 25
 PREFERENCES = {"13": "1", "15": "0"}
 """The lowest difficulty, which spares the processor, and the lowest stake."""
 LONGEST_PLAY = 14
-LAST_MOVE_SECONDS = 0.45, 1.0
-"""After the move before it, the last one is made at 0.6 s and paid at 0.75 s."""
+LAST_MOVE_SECONDS = 0.55, 0.95
+"""After the move before it, the last one is made at 0.6 s and paid at 0.75 s, or later on a busy machine."""
 
 
 def add_options(parser):
@@ -58,8 +58,12 @@ def play_to_a_random_moment(game, ledger):
     deadline = time.monotonic() + random.uniform(0, LONGEST_PLAY)
     game.play_until(lambda: ledger.read().awaits_last_move() or time.monotonic() > deadline)
     at_end = ledger.last.awaits_last_move()
-    if random.random() < 0.25:
+    roll = random.random()
+    if roll < 0.25:
         await_write(game, 2)
+    elif at_end and roll < 0.6:
+        game.wait(lambda: ledger.read().is_over())
+        time.sleep(random.uniform(0, 0.1))
     elif at_end:
         time.sleep(random.uniform(*LAST_MOVE_SECONDS))
     return "at a deal's last move" if at_end else "elsewhere in play"
