@@ -9,6 +9,7 @@
 #include "libraries/stage/files/PropertyList.hpp"
 #include "libraries/stage/graphics/Image.hpp"
 #include "libraries/stage/graphics/SpriteFrameCache.hpp"
+#include "tests/assets/SceneNames.hpp"
 
 namespace {
 
@@ -64,6 +65,14 @@ TEST_F(Pictures, EveryFrameThatTheGameNamesIsOnASheet) {
         for (const std::string& name : family) {
             EXPECT_TRUE(frames_.find(name + ".png")) << name;
         }
+    }
+}
+
+TEST_F(Pictures, EveryPictureThatASceneNamesIsOnASheetOrDecodesAsAFile) {
+    const std::set<std::string> names = support::namedByScenes("[A-Za-z]*[Ff]rame");
+    EXPECT_GT(names.size(), 50u) << "The scenes were not found";
+    for (const std::string& name : names) {
+        EXPECT_TRUE(frames_.find(name) || (files_.exists(name) && stage::Image::load(name))) << name;
     }
 }
 
