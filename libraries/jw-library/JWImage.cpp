@@ -11,6 +11,9 @@ using stage::Color;
 
 constexpr int FractionBits = 24;
 
+/// The widest tent that the fixed point holds exactly: its total, at most (radius + 1)², must not pass 2^24.
+constexpr std::size_t MaxRadius = (1 << (FractionBits / 2)) - 1;
+
 /// For each pixel of a row, the reciprocal, in fixed point, of the total of its weights that fall inside the row.
 std::vector<std::uint32_t> reciprocalTotals(std::size_t length, std::size_t radius) {
     const auto outside = [radius](std::size_t toEnd) {
@@ -39,8 +42,8 @@ struct SlidingSum {
 };
 
 void tentBlurRows(std::span<Color> pixels, std::size_t length, std::size_t wantedRadius, std::size_t iterations) {
-    // A tent as wide as the row already blends all of it.
-    const std::size_t radius = std::min(wantedRadius, length);
+    // Wider than the row, the tent still gives its weights to all of it: its cost then grows with the radius.
+    const std::size_t radius = std::min(wantedRadius, MaxRadius);
     const std::vector<std::uint32_t> reciprocals = reciprocalTotals(length, radius);
 
     // Each pass reads a copy of the row between zeros, so that the ends need no code of their own.

@@ -43,7 +43,7 @@ Image plainlyBlurred(const Image& image, int radius, int dx, int dy) {
 TEST(TentBlur, EqualsThePlainSumAlsoOnImagesSmallerThanTheKernel) {
     const struct {
         int width, height, radius, iterations;
-    } cases[] = {{5, 4, 0, 1}, {6, 3, 1, 1}, {53, 37, 2, 3}, {70, 65, 32, 1}, {7, 5, 5, 2}, {1, 1, 1, 1}};
+    } cases[] = {{5, 4, 0, 1}, {6, 3, 1, 1}, {53, 37, 2, 3}, {70, 65, 32, 1}, {7, 5, 5, 2}, {4, 3, 6, 2}, {1, 1, 1, 1}};
 
     for (const auto& [width, height, radius, iterations] : cases) {
         Image image = noise(width, height);
