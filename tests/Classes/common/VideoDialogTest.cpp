@@ -129,9 +129,12 @@ TEST_F(DesktopVideoThreads, TheStandInPaysOnlyForAVideoThatRunsToItsEnd) {
 
 TEST_F(VideoDialogTest, Layout) {
     expectSoundLayouts("video", [&] { return open(VideoDialog::openNode()); });
-    fakeAds();
-    click(WatchButton);
-    expectSoundLayout("waiting", topDialog<WaitingDialog>());
+    expectSoundLayouts("waiting", [&] {
+        fakeAds();
+        open(VideoDialog::openNode());
+        click(WatchButton);
+        return topDialog<WaitingDialog>();
+    });
 
     expectSoundLayouts("video-stand-in", [&] {
         open(VideoDialog::openNode());
