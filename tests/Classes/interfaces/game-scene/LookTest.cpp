@@ -1,3 +1,4 @@
+#include "tests/Classes/support/Frames.hpp"
 #include "tests/Classes/support/TableTest.hpp"
 
 namespace vesko {
@@ -39,6 +40,59 @@ TEST_F(TableLookTest, TheLargestWinFits) {
         return rest();
     });
 }
+
+TEST_F(TableLookTest, TheDealFits) {
+    expectSoundLayouts("table-deal", [&] {
+        sitDown({deals::humanLoses()});
+        advance(0.3f);
+        return find<GameScene>();
+    });
+}
+
+/// A moment of a deal: the human's turn in a round, or else the end.
+struct Moment {
+    std::string name;
+    engine::vesko::Hands hands;
+    unsigned round = 0;
+};
+
+struct TableMomentTest : TableLookTest, testing::WithParamInterface<Moment> {};
+
+TEST_P(TableMomentTest, Fits) {
+    const Moment& moment = GetParam();
+    expectSoundLayouts(moment.name, [&] {
+        sitDown({moment.hands});
+        if (moment.round == 0) {
+            EXPECT_TRUE(player.playDeal());
+        } else if (moment.round == engine::vesko::XoRound) {
+            // The last card leaves no choice, and goes by itself.
+            EXPECT_TRUE(player.playUntil(
+                [] { return testing::Value(named<stage::Sprite>("sprRound"), showsFrame("ico-vong6.png")); }));
+            // In frames of a player's length, so that a last card slides out as it does for them.
+            advance(0.3f);
+        } else {
+            EXPECT_TRUE(playToTurnIn(moment.round));
+            player.chooseMove();
+        }
+        return rest();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TableMomentTest,
+    testing::Values(
+        Moment{"table-round1", deals::humanLoses(), 1}, Moment{"table-round2", deals::humanLoses(), 2},
+        Moment{"table-round3", deals::humanLoses(), 3}, Moment{"table-round5", deals::humanLoses(), 5},
+        Moment{"table-round6", deals::humanLoses(), 6}, Moment{"table-own-instant-win", deals::instantWinFor(0)},
+        Moment{"table-others-instant-win", deals::instantWinFor(4)}, Moment{"table-last-round-won", deals::humanWins()},
+        Moment{"table-last-round-lost", deals::humanLoses()}, Moment{"table-going-out", deals::humanGoesOut()},
+        Moment{"table-sweep", deals::humanSweeps()}, Moment{"table-paying-for-all", deals::humanPaysForAll()},
+        Moment{"table-spared", deals::humanIsSpared()}),
+    [](const auto& test) {
+        std::string name = test.param.name.substr(std::string_view{"table-"}.size());
+        std::erase(name, '-');
+        return name;
+    });
 
 } // namespace
 } // namespace vesko
