@@ -136,6 +136,26 @@ TEST_F(MatchTest, AllFiveComputerPlayersAreRenewedWhenOneIsBroke) {
     EXPECT_EQ(jw::get<GameCounterData>(), 1);
 }
 
+TEST_F(MatchTest, AStakeChosenDuringADealIsWhatItPaysAndTheRemainingCardsSettingShowsNothing) {
+    sitDown({deals::humanWins()});
+    ASSERT_TRUE(playToTurnIn(2));
+    const long before = money();
+    click("bettingButton");
+    click("level2Button");
+    back();
+    EXPECT_THAT(visibleTexts(named("bettingButton")), testing::Contains(formatMoney(getBettingMoneys()[2])));
+
+    const auto shown = visibleTexts(find<GameScene>());
+    for (int press = 0; press < 2; ++press) {
+        click("onSettingButtonPressed");
+        click("showRemainingCardsButton");
+        back();
+        EXPECT_EQ(visibleTexts(find<GameScene>()), shown);
+    }
+    ASSERT_TRUE(player.playDeal());
+    EXPECT_EQ(money(), before + 5 * getBettingMoneys()[2]);
+}
+
 TEST_F(MatchTest, TheIconFollowsTheRoundsAlsoInAContinuedGame) {
     const auto icon = [] {
         const auto* sprite = named<stage::Sprite>("sprRound");
