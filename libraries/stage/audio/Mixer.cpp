@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <utility>
 
 #include <SDL.h>
@@ -39,11 +40,19 @@ void hushAlsa() {
     }
 }
 
-/// Sounds of one kind by file name, each read once. A failure is kept too, so that it is logged once.
+using FileNames = std::set<std::string, std::less<>>;
+
+/// Sounds of one kind by file name, each read once. A failure goes to `unplayable`, which outlives the cache, so that
+/// it is logged once however often the device rests.
 template <class Sound, Sound* (*Decode)(SDL_RWops*, int), void (*Free)(Sound*)>
 class SoundCache {
 public:
+    explicit SoundCache(FileNames& unplayable) : unplayable_{unplayable} {}
+
     Sound* get(std::string_view file) {
+        if (unplayable_.contains(file)) {
+            return nullptr;
+        }
         const auto [place, isNew] = entries_.try_emplace(std::string{file});
         Entry& entry = place->second;
         if (isNew && (entry.bytes = Files::instance().load(file))) {
@@ -52,6 +61,11 @@ public:
             if (!entry.sound) {
                 logError("Cannot play {}: {}", file, Mix_GetError());
             }
+        }
+        if (!entry.sound) {
+            unplayable_.insert(place->first);
+            entries_.erase(place);
+            return nullptr;
         }
         return entry.sound.get();
     }
@@ -65,6 +79,7 @@ private:
         std::unique_ptr<Sound, decltype(Free)> sound{nullptr, Free};
     };
 
+    FileNames& unplayable_;
     std::map<std::string, Entry> entries_;
 };
 
@@ -97,6 +112,8 @@ class Mixer::Device {
     } connection_;
 
 public:
+    explicit Device(Unplayable& unplayable) : effects{unplayable.effects}, music{unplayable.music} {}
+
     bool isOpen() const { return connection_.open; }
 
     SoundCache<Mix_Chunk, Mix_LoadWAV_RW, Mix_FreeChunk> effects;
@@ -108,7 +125,7 @@ Mixer::~Mixer() = default;
 
 Mixer::Device* Mixer::device() {
     if (!device_ && !hasNoDevice_) {
-        device_ = std::make_unique<Device>();
+        device_ = std::make_unique<Device>(unplayable_);
         if (!device_->isOpen()) {
             logInfo("No sound device, so the game is silent: {}", Mix_GetError());
             device_.reset();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "libraries/stage/audio/Audio.hpp"
@@ -32,10 +33,18 @@ private:
     /// The open device with all that is loaded into it.
     class Device;
 
+    /// What could not be played, by the kind that it was wanted as.
+    struct Unplayable {
+        std::set<std::string, std::less<>> effects;
+        std::set<std::string, std::less<>> music;
+    };
+
     /// Null when the machine has none.
     Device* device();
     void startMusic(double seconds);
 
+    /// Before the device, which refers to it.
+    Unplayable unplayable_;
     std::unique_ptr<Device> device_;
     bool hasNoDevice_ = false;
 

@@ -87,12 +87,15 @@ TEST_F(MixerOnDisk, PausedMusicGoesOnWhereItWasEvenAfterTheDeviceRested) {
     EXPECT_FALSE(mixer_.isMusicPlaying());
 }
 
-TEST_F(MixerOnDisk, ABadFileIsOneLogLine) {
+TEST_F(MixerOnDisk, ABadFileIsOneLogLineEvenAfterTheDeviceRested) {
     for (const std::string& file : {std::string{"absent.mp3"}, folder_.write("empty.mp3", ""),
                                     folder_.write("cut.mp3", "\xFF\xFB\x90"), folder_.write("text.mp3", "no sound")}) {
         mixer_.playEffect(file, false, 1);
+        mixer_.rest();
         mixer_.playEffect(file, false, 1);
         EXPECT_THAT(log_.take(), ElementsAre(HasSubstr(file)));
+        mixer_.playMusic(file, true);
+        mixer_.rest();
         mixer_.playMusic(file, true);
         EXPECT_THAT(log_.take(), ElementsAre(HasSubstr(file)));
         EXPECT_FALSE(mixer_.isMusicPlaying());
