@@ -46,7 +46,6 @@ public:
     Point position() const { return position_; }
     void setPosition(Point position);
     void setPositionX(float x) { setPosition({x, position_.y}); }
-    void setPositionY(float y) { setPosition({position_.x, y}); }
 
     /// The position in fractions of the parent's size. Once set, it follows that size until `setPosition` is called.
     Point normalizedPosition() const;

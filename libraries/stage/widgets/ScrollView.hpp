@@ -12,7 +12,6 @@ public:
 
     static ScrollView* create();
 
-    Node* innerContainer() const { return inner_; }
     /// The container is never smaller than the view. It starts with its top left corner showing.
     void setInnerSize(Size size);
 

@@ -39,7 +39,6 @@ public:
     void setContentSize(Size size) override;
 
     /// Whether the text grows while it is pressed.
-    bool scalesOnTouch() const { return scalesOnTouch_; }
     void setScaleOnTouch(bool scales) { scalesOnTouch_ = scales; }
 
     const Label& label() const { return *label_; }

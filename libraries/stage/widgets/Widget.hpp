@@ -55,10 +55,8 @@ public:
     bool isTouchEnabled() const;
     void setTouchEnabled(bool enabled);
     /// Whether a touch that it claims is kept from what lies beneath. On at first.
-    bool swallowsTouches() const { return swallowsTouches_; }
     void setSwallowTouches(bool swallows);
     /// Whether the widgets above it in the tree hear of its touches, as a scroll view must. On at first.
-    bool propagatesTouches() const { return propagatesTouches_; }
     void setPropagateTouches(bool propagates) { propagatesTouches_ = propagates; }
 
     /// There is one of each; a click is reported after its `Ended`.
