@@ -37,6 +37,26 @@ TEST_F(HomeSceneTest, NoButtonLiesUnderAnotherOrUnderTheBanner) {
     }
 }
 
+TEST_F(HomeSceneTest, TheLogoAndThePlayButtonLeadAndTheLesserButtonsStaySmall) {
+    HomeScene* home = goHome();
+    const auto area = [](const stage::Node* node) {
+        const stage::Size size = node->worldBoundingBox().size;
+        return size.width * size.height;
+    };
+    const stage::Node* play = named("buttonPlayCasino");
+    const auto sprites = findAll<stage::Sprite>(home);
+    const stage::SpriteFrame* logoFrame = stage::SpriteFrameCache::instance().find("img-vesko.png");
+    const auto logo = std::ranges::find(sprites, logoFrame, &stage::Sprite::frame);
+    ASSERT_NE(logo, sprites.end());
+    // The free chips and the shop come next, at less than a third of either.
+    const float leading = std::min(area(play), area(*logo));
+    for (const stage::Button* button : findAll<stage::Button>(home)) {
+        if (button != play && button->isVisibleInTree()) {
+            EXPECT_LT(area(button), leading / 3) << button->name();
+        }
+    }
+}
+
 TEST_F(HomeSceneTest, ComesToRest) {
     goHome();
     advance(1);
