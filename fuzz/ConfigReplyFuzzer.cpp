@@ -24,13 +24,13 @@ bool isEmptyOrJson(const std::string& text) {
 } // namespace
 
 void fuzz::run(const std::string& input) {
-    static const support::Installation installation;
+    static const support::DataFolder data;
     auto& config = *vesko::Config::getInstance();
     config.reset();
     config.onUpdate(input);
     const auto version = config.getAppVersion();
-    checkImagePaths(version.events, installation.folder.path());
-    checkImagePaths(version.promotes, installation.folder.path());
+    checkImagePaths(version.events, data.folder.path());
+    checkImagePaths(version.promotes, data.folder.path());
 
     const JSONUtils& utils = *JSONUtils::gI();
     rapidjson::Document document;

@@ -35,11 +35,11 @@ auto readEverything() {
 }
 
 /// Starts the game on `bytes`, saves something, and starts it again.
-auto startTwice(const support::Installation& installation, const std::string& bytes) {
+auto startTwice(const support::DataFolder& data, const std::string& bytes) {
     // Damaged files are expected, and so are their lines in the log.
     const stage::LogRedirect silence{[](stage::LogLevel, std::string_view) {}};
-    installation.restartWith(bytes);
-    std::filesystem::remove(installation.preferencesPath() + ".damaged");
+    data.restartWith(bytes);
+    std::filesystem::remove(data.preferencesPath() + ".damaged");
     const auto first = readEverything();
 
     jw::set<LaunchCountData>(7);
@@ -50,13 +50,13 @@ auto startTwice(const support::Installation& installation, const std::string& by
 } // namespace
 
 void fuzz::run(const std::string& input) {
-    static const support::Installation installation;
+    static const support::DataFolder data;
     stage::WallClock::fix(0);
 
     // The input is tried as the file's text, and then as its bytes under a save key.
     for (const char* key : {"", "key"}) {
         stage::Files::instance().setSaveKey(key);
-        const auto [first, second] = startTwice(installation, input);
+        const auto [first, second] = startTwice(data, input);
         require(first == second);
         require(jw::get<LaunchCountData>() == 7);
     }

@@ -39,20 +39,18 @@ inline void forgetHost() {
     stage::PluginBridge::instance() = {};
 }
 
-/// The game's data as on its first start, in a folder of its own and with no save key.
-struct Installation {
+/// The game's data as on its first start, in a folder of its own and with no save key. It needs none of the host, so
+/// the programs that try the readers of outside data can use it.
+struct DataFolder {
     TempFolder folder;
     WriteFaults writes;
 
-    Installation() {
+    DataFolder() {
         stage::Files::instance().setWritablePath(folder.path());
         restartGameData();
     }
 
-    ~Installation() {
-        quitGameData();
-        forgetHost();
-    }
+    ~DataFolder() { quitGameData(); }
 
     std::string preferencesPath() const { return folder.path(vesko::PreferencesFile::Name); }
     std::string preferences() const { return folder.read(vesko::PreferencesFile::Name); }
@@ -61,6 +59,14 @@ struct Installation {
     void restartWith(std::string_view preferences) const {
         folder.write(vesko::PreferencesFile::Name, preferences);
         restartGameData();
+    }
+};
+
+/// The game's data as on its first start, and at the end no trace of the host either.
+struct Installation : DataFolder {
+    ~Installation() {
+        quitGameData(); // Before the host goes, as at the end of the program.
+        forgetHost();
     }
 };
 
