@@ -78,6 +78,9 @@ TEST_F(DebugPanelTest, HandsSeatZeroToTheComputerAndBack) {
     EXPECT_EQ(button("bind")->titleText(), "Bind");
     push("debug");
     EXPECT_THAT(visibleTexts(shownSeat(1)), testing::Contains("4h 7h 8h 10s"));
+    push("debug");
+    EXPECT_THAT(visibleTexts(shownSeat(1)), testing::Not(testing::Contains("4h 7h 8h 10s")));
+    EXPECT_EQ(button("debug")->titleText(), "Enable debug");
     push("control");
     ASSERT_TRUE(player.watchUntil(TestPlayer::isAskedToGoOn));
     EXPECT_EQ(money(), before + 10 * stake());
