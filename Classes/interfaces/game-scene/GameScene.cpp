@@ -77,7 +77,8 @@ void GameScene::bindMembers(MemberBinder& members) {
         .bind("bettingButton", bettingButton_)
         .bind("bettingLabel", bettingLabel_)
         .bind("buttonMenu", buttonMenu_)
-        .bind("sprRound", sprRound_);
+        .bind("sprRound", sprRound_)
+        .bind("luckyStarGlow", luckyStarGlow_);
 }
 
 void GameScene::onNodeLoaded() {
@@ -120,6 +121,7 @@ void GameScene::resume() {
     Widget::resume();
     bettingLabel_->setVisible(true);
     bettingLabel_->setString(formatMoney(currentStake()));
+    showLuckyStar();
 }
 
 void GameScene::start() {
@@ -188,11 +190,16 @@ void GameScene::gameOver() {
         ->runAction(stage::sequence({stage::delay(ResultSeconds), stage::show()}));
     if (goesOn) {
         jw::set<LuckyStarData>(false);
+        showLuckyStar();
         const auto* user = dynamic_cast<UserPlayer*>(userController_);
         if (user && user->getRanking() == PlayerRanking::Win && !leaving_) {
             AppRateManager::getInstance()->tryShow();
         }
     }
+}
+
+void GameScene::showLuckyStar() {
+    luckyStarGlow_->setVisible(jw::get<LuckyStarData>());
 }
 
 void GameScene::updateRoundSprite(unsigned round) {

@@ -71,6 +71,8 @@ private:
     void onRefreshEvent(const State& state);
     void onNewRoundEvent(const State& state);
     void hideEndOfDeal();
+    /// While the lucky star is lit, its button glows, so that the player sees the doubled win waiting.
+    void showLuckyStar();
 
     template <class... Results>
     std::function<void(Results...)> unlessGone(auto handler);
@@ -91,6 +93,7 @@ private:
     stage::Button* buttonMenu_ = nullptr;
     stage::Text* bettingLabel_ = nullptr;
     stage::Sprite* sprRound_ = nullptr;
+    stage::Sprite* luckyStarGlow_ = nullptr;
     ExpandedMenu* expandedMenu_ = nullptr;
 
     bool isNew_;

@@ -115,10 +115,12 @@ TEST_F(GameSceneTest, TheLuckyStarDoublesOneWin) {
         EXPECT_NE(showing(watched ? "lucky_star_success" : "info_dialog_ads_cancelled"), nullptr);
         EXPECT_EQ(jw::get<LuckyStarData>(), watched);
         back();
+        EXPECT_EQ(named("luckyStarGlow")->isVisible(), watched);
     }
     ASSERT_TRUE(player.playDeal());
     EXPECT_EQ(money(), before + 20 * stake());
     EXPECT_FALSE(jw::get<LuckyStarData>());
+    EXPECT_FALSE(named("luckyStarGlow")->isVisible());
 }
 
 TEST_F(GameSceneTest, TheMatchIsOverWhenTheChipsNoLongerCoverTheStake) {
