@@ -2,6 +2,7 @@
 #include "desktop/DataFolder.hpp"
 #include "desktop/Environment.hpp"
 #include "desktop/Host.hpp"
+#include "desktop/MemoryReturn.hpp"
 #include "desktop/Options.hpp"
 #include "desktop/QuitOnSignals.hpp"
 #include "desktop/Resources.hpp"
@@ -25,6 +26,7 @@ Settings loadSettings(const Options& options) {
 
 ExitCode play(Options options) {
     const QuitOnSignals signals;
+    returnFreedMemory();
 
     requireResources();
     // Wrong settings must stop the game before any save is touched: with another key it would not read.
