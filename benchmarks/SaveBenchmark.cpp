@@ -35,4 +35,16 @@ void saveAfterMove(benchmark::State& run) {
 }
 BENCHMARK(saveAfterMove)->Unit(benchmark::kMillisecond);
 
+/// Reading a saved game at start-up: one from the middle of a deal, then each of the records that are hardest to
+/// refute. Each should take a few milliseconds at most.
+void loadSavedGame(benchmark::State& run) {
+    auto records = support::impossibleRecords();
+    records.insert(records.begin(), support::playedDeal(1).at(20));
+    const std::string text = support::recordOf(records.at(run.range(0))).toString();
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(GameData{}.parseZorlith(text));
+    }
+}
+BENCHMARK(loadSavedGame)->ArgName("record")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -110,6 +110,7 @@ TEST(GameDataTest, AcceptsEveryStateOfEveryKindOfDeal) {
 }
 
 TEST(GameDataTest, AcceptsADealInWhichTheEditorGivesSeatsTheirOwnCardsBack) {
+    unsigned bothWays = 0;
     for (unsigned seed = 0; seed < 60; ++seed) {
         std::mt19937 random{seed};
         for (State state = playedDeal(seed).front(); !state.isOver();) {
@@ -122,8 +123,12 @@ TEST(GameDataTest, AcceptsADealInWhichTheEditorGivesSeatsTheirOwnCardsBack) {
                 hand.add(move.getCard());
             }
             ASSERT_TRUE(GameData{}.parseZorlith(recordOf(state).toString())) << seed << ", round " << state.getRound();
+            const auto& player = state.getPlayerState(seat);
+            bothWays += !(player.played_card_collection & player.thieped_card_collection).empty();
         }
     }
+    // A card given back may be put down again the other way, which the record alone does not tell apart.
+    EXPECT_GT(bothWays, 0u);
 }
 
 TEST(GameDataTest, AcceptsADealThatTheEditorEndsWithAnInstantWinInMidPlay) {
@@ -181,6 +186,13 @@ TEST(GameDataTest, RejectsADealThatCouldNotBePlayedToItsEnd) {
     State folded = states[0];
     folded.applyAction(engine::vesko::Action::createThiepAction(folded.getActions()[0].getCard()));
     EXPECT_FALSE(GameData{}.parseZorlith(recordOf(folded).toString()));
+}
+
+TEST(GameDataTest, RefusesAtOnceARecordOfCardsBothPlayedAndFolded) {
+    // Reading each such card both ways, move by move, once took minutes.
+    for (const State& state : support::impossibleRecords()) {
+        EXPECT_FALSE(GameData{}.parseZorlith(recordOf(state).toString()));
+    }
 }
 
 TEST(GameDataTest, AStateHasATextFormOfItsOwn) {

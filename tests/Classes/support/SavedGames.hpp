@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Classes/components/GameData.hpp"
@@ -42,6 +44,41 @@ inline vesko::GameData recordOf(const engine::vesko::State& state) {
         record.setPlayerProfile(seat, vesko::PlayerProfile::AllProfiles[seat]);
     }
     return record;
+}
+
+/// Records that no deal can leave, each the hardest of its kind to refute, made from the deal of seed 1 after its
+/// opening rounds: every opening card on record as both played and folded; or each seat's first card put down four
+/// times, both ways and beaten, with an instant win on record besides.
+inline std::vector<engine::vesko::State> impossibleRecords() {
+    using namespace engine::vesko;
+    const auto states = playedDeal(1);
+    const auto opened = *std::ranges::find_if(states, [](const State& state) { return state.getRound() > 4; });
+    const auto field = [](unsigned seat, const std::string& name) {
+        return "player_" + std::to_string(seat) + "_" + name;
+    };
+
+    engine::SaveMap bothWays = opened.save(), fourTimes = bothWays;
+    for (unsigned seat = 0; seat < PlayerCount; ++seat) {
+        const auto mask = [&](const char* name) { return std::stoull(bothWays.at(field(seat, name))); };
+        const auto putDown = std::to_string(mask("played_card_collection") | mask("thieped_card_collection"));
+        bothWays[field(seat, "played_card_collection")] = bothWays[field(seat, "thieped_card_collection")] = putDown;
+
+        const auto first = fourTimes.at(field(seat, "played_n_thieped_card_collection_0"));
+        for (const char* name : {"played_n_thieped_card_collection_1", "played_n_thieped_card_collection_2",
+                                 "played_n_thieped_card_collection_3", "played_card_collection",
+                                 "cupped_card_collection", "thieped_card_collection"}) {
+            fourTimes[field(seat, name)] = first;
+        }
+        fourTimes[field(seat, "ranking")] = "0";
+        fourTimes[field(seat, "instant_win")] = "1";
+    }
+    std::vector<State> records;
+    for (const auto& map : {bothWays, fourTimes}) {
+        if (!records.emplace_back().load(map)) {
+            throw std::logic_error{"impossible record"};
+        }
+    }
+    return records;
 }
 
 } // namespace support
