@@ -7,8 +7,9 @@
 #include "libraries/jw-library/JWData.hpp"
 
 // Everything that the game remembers between runs, for `jw::get` and `jw::set`. A read always gives a value of the
-// stated range (DataCatalogue.cpp has the defaults), and a write is in the preferences file when `jw::set` returns.
-// The file knows the values by their ids, so an id never changes.
+// stated range (DataCatalogue.cpp has the defaults). A write is in the preferences file when `jw::set` returns, unless
+// a `Preferences::writeTogether` guard holds it back, as the table does for the events of one frame: then the file is
+// written once, when the last guard goes. The file knows the values by their ids, so an id never changes.
 
 namespace vesko {
 
