@@ -45,6 +45,8 @@ public:
     void restart();
     /// Goes on with the saved game; false when there is none.
     bool load();
+    /// Saves the game, but not while the result of its last move, the end of the deal or the player going out, is
+    /// still queued: the event that counts or pays that result saves it.
     void save();
     /// Shows at once the moves and results that are still queued, which pays a deal that is over, and asks for no
     /// further move.
@@ -114,7 +116,8 @@ private:
 
     // What is stored: ControlPanelRecords.cpp
     void load(const GameData& game);
-    void store();
+    /// Saves the game whatever is queued.
+    void saveNow();
     void onFinishedEvent(unsigned seat, PlayerRanking ranking);
     void onGameOverEvent();
     void countResult();

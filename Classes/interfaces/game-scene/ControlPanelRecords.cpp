@@ -49,11 +49,11 @@ void ControlPanel::save() {
     // A continued game does not repeat the events of its last move. Saved before them, a result might never be
     // counted or paid.
     if (state && !(bringsResult(*state) && events().getNextEvent())) {
-        store();
+        saveNow();
     }
 }
 
-void ControlPanel::store() {
+void ControlPanel::saveNow() {
     GameData game;
     game.setTotalPoints(controller().getTotalPoints());
     game.setZorlithState(currentState());
@@ -74,7 +74,7 @@ void ControlPanel::onFinishedEvent(unsigned seat, PlayerRanking ranking) {
     // The result of the last move waits to be stored with that move.
     if (!currentState().isOver()) {
         countResult();
-        store();
+        saveNow();
     }
 }
 
@@ -82,7 +82,7 @@ void ControlPanel::onGameOverEvent() {
     controller().pause();
     updateButtonState();
     countResult();
-    store();
+    saveNow();
 }
 
 void ControlPanel::countResult() {
