@@ -96,8 +96,9 @@ void DialogTree::pushDialogImmediately(Dialog* dialog, std::size_t /*level*/) {
 
 void DialogTree::endShowing(Dialog* dialog, ScopeGuard& unlocking) {
     dialog->onDialogDidShow();
-    unlocking.invoke();
+    // Before the queue runs: a hide that waits for this dialog starts there, and must leave it inactive.
     dialog->setActive(true);
+    unlocking.invoke();
 }
 
 void DialogTree::popDialogImmediately(Dialog* dialog) {

@@ -188,6 +188,24 @@ TEST_F(DialogTest, HiddenAtOnceItIsShownFirst) {
     EXPECT_THROW(manager.popDialog(), std::out_of_range);
 }
 
+TEST_F(DialogTest, HiddenWhileItShowsItIsInactiveOnceGoneAndWhenShownAgain) {
+    const Ref<Box> box = open("box");
+    box->addShowingTransition(stage::delay(0.25f))->addHidingTransition(stage::delay(0.25f))->show();
+    step();
+    box->hide();
+    advance(0.6f);
+    EXPECT_THAT(diary.take(), ElementsAre("box will show", "box did show", "box will hide", "box did hide"));
+    EXPECT_EQ(manager.getTopDialog(), nullptr);
+    EXPECT_FALSE(box->isActive());
+
+    box->show();
+    step();
+    tap(Outside);
+    advance(0.3f);
+    EXPECT_THAT(diary.take(), ElementsAre("box will show", "box did show"));
+    EXPECT_TRUE(box->isActive());
+}
+
 TEST_F(DialogTest, HiddenAgainWhileItHidesItIsFreedUnlessItWasShownInBetween) {
     const WeakRef<Box> box = shown("box");
     box.lock()->hide();
