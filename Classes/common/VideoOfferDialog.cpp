@@ -1,5 +1,7 @@
 #include "Classes/common/VideoOfferDialog.hpp"
 
+#include <utility>
+
 #include "Classes/adapter/Cards.hpp"
 #include "Classes/common/InfoDialog.hpp"
 #include "Classes/common/RewardedVideo.hpp"
@@ -42,12 +44,15 @@ void VideoOfferDialog::onWatchAdsButtonPressed() {
     };
     if (showRewardedVideo(onFinished)) {
         waitingDialog_->show(TopLevel);
+        waiting_ = true;
     }
 }
 
 void VideoOfferDialog::onRewardedVideoFinished(VideoOfferDialog* dialog, Payment payment, bool watched) {
     if (dialog) {
-        dialog->waitingDialog_->hide();
+        if (std::exchange(dialog->waiting_, false)) {
+            dialog->waitingDialog_->hide();
+        }
         dialog->hide();
     }
     if (watched) {

@@ -44,6 +44,9 @@ private:
     Payment payment_;
     stage::Text* rewardLabel_ = nullptr;
     stage::Ref<WaitingDialog> waitingDialog_;
+    /// Whether the waiting dialog is up, or on its way, for the running video. A video that ends at once ends before
+    /// it is shown, and hiding it then would leave a request that holds it for as long as the scene lasts.
+    bool waiting_ = false;
 };
 
 } // namespace vesko

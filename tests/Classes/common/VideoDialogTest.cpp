@@ -4,6 +4,7 @@
 #include "Classes/common/RewardedVideo.hpp"
 #include "Classes/services/ServiceLocator.hpp"
 #include "desktop/ads/AdPanels.hpp"
+#include "libraries/stage/base/Census.hpp"
 #include "libraries/stage/widgets/Text.hpp"
 #include "tests/Classes/support/GameTest.hpp"
 
@@ -79,7 +80,7 @@ TEST_F(VideoDialogTest, TwoTapsStartOneVideoAndTwoResultsPayOnce) {
     EXPECT_TRUE(showRewardedVideo([](bool) {}));
 }
 
-TEST_F(VideoDialogTest, AResultBeforeTheWaitingDialogIsUpLeavesNothingOpen) {
+TEST_F(VideoDialogTest, AResultBeforeTheWaitingDialogIsUpLeavesNothingOpenOrHeld) {
     dialog->onWatchAdsButtonPressed();
     finishVideo(true);
     expectPaidOnceAndTold();
@@ -89,9 +90,11 @@ TEST_F(VideoDialogTest, AResultBeforeTheWaitingDialogIsUpLeavesNothingOpen) {
     };
     ServiceLocator::registerAdsAdmob(std::make_unique<InstantAds>());
     back();
+    const std::size_t nodes = stage::Census::nodes;
     open(VideoDialog::openNode());
     click(WatchButton);
     EXPECT_EQ(dialogCount(), 0);
+    EXPECT_EQ(stage::Census::nodes, nodes) << "Something still holds the dialogs";
 }
 
 TEST_F(VideoDialogTest, AResultThatOutlivesItsSceneStillPays) {
