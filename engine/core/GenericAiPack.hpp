@@ -35,18 +35,27 @@ public:
     ~GenericAiPack() { unschedule(); }
 
     /// Starts the polling. A controller is made before the one that it replaces is destroyed, so the newer pack takes
-    /// the task over from the older.
+    /// the older's task over in place: replaced during a tick, a task would be gone at the next.
     void schedule() {
-        const auto token = std::make_shared<GenericAiPack*>(this);
-        scheduler().unschedule(TaskName);
-        scheduler().schedule(
-            TaskName, [token](Scheduler::Duration) { (*token)->updateComputation(); }, {}, Scheduler::Forever);
-        taskToken_ = token;
+        auto polled = polled_.lock();
+        if (!polled) {
+            polled = std::make_shared<GenericAiPack*>();
+            const auto poll = [polled](Scheduler::Duration) {
+                if (GenericAiPack* pack = *polled) {
+                    pack->updateComputation();
+                }
+            };
+            scheduler().schedule(TaskName, poll, {}, Scheduler::Forever);
+            polled_ = polled;
+        }
+        *polled = this;
     }
 
     /// Leaves the task alone if another pack has taken it over.
     void unschedule() {
-        if (!taskToken_.expired()) {
+        if (const auto polled = polled_.lock(); polled && *polled == this) {
+            // Removed during a tick, the task still runs in that tick.
+            *polled = nullptr;
             scheduler().unschedule(TaskName);
         }
     }
@@ -94,8 +103,8 @@ private:
     }
 
     std::vector<Computation> computations_;
-    /// Held by this pack's task, so it expires when the task is gone.
-    std::weak_ptr<void> taskToken_;
+    /// The pack that the one task polls, null once that pack is gone. Held by the task, so it expires with the task.
+    static inline std::weak_ptr<GenericAiPack*> polled_;
 };
 
 } // namespace engine::core

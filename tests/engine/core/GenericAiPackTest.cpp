@@ -31,11 +31,11 @@ void waitFor(const Pack::Ai& ai) {
 class GenericAiPackTest : public testing::Test {
 protected:
     /// Adds a search that has already ended.
-    void add(int expected, std::chrono::milliseconds delay = 0ms) {
+    void add(Pack& pack, int expected, std::chrono::milliseconds delay = 0ms) {
         auto ai = std::make_unique<Pack::Ai>(answer);
         ai->computeMove({expected});
         waitFor(*ai);
-        pack_.compute(
+        pack.compute(
             std::move(ai), [this](int move) { moves_.push_back(move); }, delay);
     }
 
@@ -49,25 +49,48 @@ protected:
 };
 
 TEST_F(GenericAiPackTest, HandsOverWhatIsDueAndNotCancelledOnceItIsScheduled) {
-    add(1);
+    add(pack_, 1);
     pack_.cancelAll();
-    add(2);
-    add(3, 1h);
-    add(4);
+    add(pack_, 2);
+    add(pack_, 3, 1h);
+    add(pack_, 4);
     EXPECT_TRUE(tick().empty());
 
     pack_.schedule();
     EXPECT_EQ(tick(), (std::vector{4, 2}));
     EXPECT_TRUE(tick().empty());
 
-    add(5);
+    add(pack_, 5);
     pack_.unschedule();
     EXPECT_TRUE(tick().empty());
 }
 
 TEST_F(GenericAiPackTest, ASearchsExceptionSurfacesInThePoll) {
-    add(-1);
+    add(pack_, -1);
     EXPECT_THROW(pack_.updateComputation(), std::domain_error);
+}
+
+TEST_F(GenericAiPackTest, APackGoneDuringATickIsNotPolledAndLeavesThePollToTheOneAfterIt) {
+    auto pack = std::make_unique<Pack>();
+    pack->schedule();
+    const auto duringTheNextTick = [](auto change) {
+        ControllerManager::getInstance()->getScheduler()->scheduleOnce(
+            "change", [change](auto) { change(); }, 0ms);
+    };
+
+    // As the controller manager replaces a controller: the new pack is made before the old one goes.
+    duringTheNextTick([&pack] {
+        auto next = std::make_unique<Pack>();
+        next->schedule();
+        pack = std::move(next);
+    });
+    tick();
+    add(*pack, 1);
+    EXPECT_EQ(tick(), std::vector{1});
+
+    // With no pack after it, its task still runs in this tick and polls nothing.
+    duringTheNextTick([&pack] { pack.reset(); });
+    EXPECT_TRUE(tick().empty());
 }
 
 TEST(GenericAi, NeitherBlocksOnNorRestartsARunningSearch) {
