@@ -40,15 +40,20 @@ void applyPositionType(const Property& type) {
     }
 }
 
+/// Clears the touch callback as well.
+void dropPendingCallback() {
+    detail::UiWidgetCallback::getInstance()->setActiveClickCallback(nullptr);
+}
+
 /// Hands the widget what the root's resolver has just left pending.
 void bindPendingCallback(Widget& widget, stage::MenuHandler /*placeholder*/) {
-    auto* pending = detail::UiWidgetCallback::getInstance();
+    const auto* pending = detail::UiWidgetCallback::getInstance();
     if (pending->getActiveTouchCallback()) {
         widget.setTouchEventListener(pending->getActiveTouchCallback());
     } else if (pending->getActiveClickCallback()) {
         widget.setClickListener(pending->getActiveClickCallback());
     }
-    pending->setActiveClickCallback(nullptr);
+    dropPendingCallback();
 }
 
 } // namespace
@@ -76,6 +81,10 @@ UiWidgetLoader::UiWidgetLoader() {
     handle("sizeType", applySizeType);
     handle("positionType", applyPositionType);
     handleAs<Widget>("block", kind::block, bindPendingCallback);
+}
+
+void UiWidgetLoader::onReadingEnded() {
+    dropPendingCallback();
 }
 
 UiTextLoader::UiTextLoader() {

@@ -33,6 +33,9 @@ public:
     UiWidgetLoader();
 
     stage::Node* createNode(stage::Node*, stage::SceneReader&) override { return Product::create(); }
+    /// Drops a callback that no widget of the file claimed, which would bind the next file's first unknown "block" to a
+    /// screen that may be gone.
+    void onReadingEnded() override;
 };
 
 class UiTextLoader : public UiWidgetLoader {

@@ -141,4 +141,10 @@ NodeLoader* LoaderLibrary::find(std::string_view classKey) const {
     return found == loaders_.end() ? nullptr : found->second.get();
 }
 
+void LoaderLibrary::endReading() const {
+    for (const auto& [classKey, loader] : loaders_) {
+        loader->onReadingEnded();
+    }
+}
+
 } // namespace stage

@@ -21,6 +21,9 @@ public:
     /// Null when there is none.
     NodeLoader* find(std::string_view classKey) const;
 
+    /// Tells every loader that a reading has ended.
+    void endReading() const;
+
 private:
     std::map<std::string, Ref<NodeLoader>, std::less<>> loaders_;
 };

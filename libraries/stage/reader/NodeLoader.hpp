@@ -29,6 +29,10 @@ public:
     /// False when the loader does not know the property's name.
     bool apply(const Property& property);
 
+    /// Told when a reading with this loader ends, also when it fails: what the loader keeps for the nodes of one file
+    /// may have to go before the next file.
+    virtual void onReadingEnded() {}
+
 protected:
     using Handler = std::function<void(const Property&)>;
 

@@ -49,6 +49,10 @@ void nameAfterBinding(Node& node, const NodeDescription& description) {
 class SceneReader::Builder {
 public:
     explicit Builder(SceneReader& reader) : reader_{reader} {}
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+    /// Tells the loaders, also when the reading fails.
+    ~Builder() { reader_.library_.endReading(); }
 
     Node* build(const NodeDescription& description) {
         NodeLoader* loader = reader_.library_.find(description.classKey);

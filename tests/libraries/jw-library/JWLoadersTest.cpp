@@ -22,6 +22,7 @@ using stage::Node;
 using stage::Point;
 using stage::Size;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// Told of the selector of each click, and of the root that it was bound to.
 using Ear = std::function<void(std::string_view selector, stage::Widget* root)>;
@@ -216,6 +217,20 @@ TEST_F(Loaders, EachBlockBindsItsOwnWidgetOrWhatWasLeftPending) {
         tap(widget);
     }
     EXPECT_THAT(heard_, ElementsAre("onFirst", "touched", "touched", "onStray"));
+}
+
+TEST_F(Loaders, ACallbackThatNoWidgetClaimedEndsWithItsReading) {
+    for (const auto& [first, fails] : {std::pair{R"(<Screen><Node block="onStray"/></Screen>)", false},
+                                       std::pair{R"(<Screen><Node block="onStray"/><Unknown/></Screen>)", true}}) {
+        SCOPED_TRACE(first);
+        EXPECT_EQ(read(first) == nullptr, fails);
+        takeProblems();
+        Node* next = add(read(R"(<Screen><Button size="40 40" position="50 50" block="unknown"/></Screen>)"));
+
+        tap(next->children().front());
+        EXPECT_THAT(std::exchange(heard_, {}), IsEmpty());
+        next->removeFromParent();
+    }
 }
 
 TEST_F(Loaders, DialogsFromFilesStackPauseWhatLiesBeneathAndAnswerTapsAndTheBackKey) {
