@@ -236,8 +236,13 @@ EventList VeskoController::addStep(const Command& command) {
 }
 
 void VeskoController::scheduleMove(const Action& move, Duration delay) {
-    scheduler().scheduleOnce(
-        WaitingTask, [this, move](Duration) { applyAction(move); }, delay);
+    // The scheduler still runs the move in the tick that destroys this controller.
+    const auto apply = [this, alive = std::weak_ptr{lifetime_}, move](Duration) {
+        if (!alive.expired()) {
+            applyAction(move);
+        }
+    };
+    scheduler().scheduleOnce(WaitingTask, apply, delay);
     stepping_ = false;
     movePending_ = true;
 }

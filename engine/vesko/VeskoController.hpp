@@ -130,6 +130,8 @@ private:
     std::unique_ptr<core::GenericAiPack<State>> aiPack_;
     Duration pauseTime_{};
     core::StateListenerList listenerList_;
+    /// Gone with the controller, for the tasks that it leaves in the scheduler.
+    std::shared_ptr<void> lifetime_ = std::make_shared<bool>();
 };
 
 } // namespace engine::vesko

@@ -166,6 +166,16 @@ TEST_F(VeskoControllerTest, AMoveIsAppliedOnlyToTheStateForWhichItWasFound) {
     }
 }
 
+TEST_F(VeskoControllerTest, AMoveFoundForAControllerThatIsReplacedInTheSameTickIsDropped) {
+    deal(humanWins());
+    controller().think(0, 0ms, 0ms);
+    // The tasks run in no set order; with these two names the one that replaces the controller comes first.
+    manager().getScheduler()->scheduleOnce(
+        "replace", [](auto) { manager().setController(std::make_unique<VeskoController>()); }, 0ms);
+    tick();
+    EXPECT_EQ(controller().getCurrentState(), nullptr);
+}
+
 TEST_F(VeskoControllerTest, ThinksNeitherOutOfTurnNorInAStateWithoutAnEnd) {
     deal(humanWins());
     controller().think(3, 0ms, 0ms);
