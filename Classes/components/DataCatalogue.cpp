@@ -24,13 +24,20 @@ bool isAnyText(std::string_view) {
     return true;
 }
 
+/// An id that takes the numbers from `Least` to `Most`.
+template <class Info, typename Info::Value Least = std::numeric_limits<typename Info::Value>::min(),
+          typename Info::Value Most = std::numeric_limits<typename Info::Value>::max()>
+constexpr CatalogueEntry range(const char* fallback) {
+    return {Info::Id, isNumber<typename Info::Value, Least, Most>, fallback};
+}
+
 /// An id that takes every value of its type.
 template <class Info>
 constexpr CatalogueEntry any(const char* fallback) {
     if constexpr (std::is_same_v<typename Info::Value, std::string>) {
         return {Info::Id, isAnyText, fallback};
     } else {
-        return {Info::Id, isNumber<typename Info::Value>, fallback};
+        return range<Info>(fallback);
     }
 }
 
@@ -46,6 +53,9 @@ constexpr CatalogueEntry flag(bool fallback) {
 }
 
 constexpr const char* Now = nullptr;
+/// The end of the year 9999, in seconds. The clock tells no time before its epoch or after this; within them, the
+/// daily reward's countdown cannot overflow.
+constexpr long long LatestTime = 253'402'300'799;
 
 constexpr CatalogueEntry Catalogue[] = {
     choice<BackgroundIndexData, 3>("0"),
@@ -78,8 +88,8 @@ constexpr CatalogueEntry Catalogue[] = {
     choice<AppRateStateData, 4>("0"),
 
     flag<DailyRewardResetData>(true),
-    any<DailyStreakData>("0"),
-    any<DailyRewardTimeData>(Now),
+    range<DailyStreakData, 0>("0"),
+    range<DailyRewardTimeData, 0, LatestTime>(Now),
 
     // Reserved: they are kept, but nothing in the game names them.
     {25, isAnyText, Now},

@@ -71,8 +71,9 @@ using AppRateStateData = jw::DataInfo<21, AppRate>;
 
 /// Whether the reward is offered at once, with a new streak.
 using DailyRewardResetData = jw::DataInfo<28, bool>;
+/// Rewards claimed so far; never below 0.
 using DailyStreakData = jw::DataInfo<30, int>;
-/// The last claim, in seconds since the epoch; the present until it is first written.
+/// The last claim, in seconds since the epoch and up to the year 9999; the present until it is first written.
 using DailyRewardTimeData = jw::DataInfo<31, long long>;
 
 } // namespace vesko

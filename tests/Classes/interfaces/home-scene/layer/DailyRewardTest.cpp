@@ -91,6 +91,44 @@ TEST_F(DailyRewardTest, AClockSetBackLengthensTheWait) {
     EXPECT_EQ(shown(), "240024:00:00");
 }
 
+TEST_F(DailyRewardTest, AHandEditedStreakOrTimeGivesTheGiftOfASoundFile) {
+    constexpr std::int64_t Now = Start + 2 * Day;
+    const std::string countdown = "24:00:00";
+    const struct {
+        jw::DataId id;
+        std::string stored, offered;
+        long paid;
+    } cases[] = {
+        {DailyStreakData::Id, "9", "100K CHIP", 100'000},
+        {DailyStreakData::Id, "0", "50K CHIP", 50'000},
+        {DailyStreakData::Id, "-1", "50K CHIP", 50'000},
+        {DailyStreakData::Id, "-2147483648", "50K CHIP", 50'000},
+        {DailyRewardTimeData::Id, "0", "60K CHIP", 60'000},
+        {DailyRewardTimeData::Id, std::to_string(Now), countdown, 0},
+        {DailyRewardTimeData::Id, "-1", countdown, 0},
+        {DailyRewardTimeData::Id, "-9223372036854775808", countdown, 0},
+        {DailyRewardTimeData::Id, "9223372036854775807", countdown, 0},
+    };
+    for (const auto& [id, stored, offered, paid] : cases) {
+        SCOPED_TRACE(std::to_string(id) + ": " + stored);
+        // As after the first claim, and then as an editor of the file would leave it.
+        jw::set<DailyRewardResetData>(false);
+        jw::set<DailyStreakData>(1);
+        jw::set<DailyRewardTimeData>(Start);
+        jw::detail::set0(id, "", stored);
+        restart();
+        setMoney(0);
+        openAt(Now);
+        EXPECT_EQ(shown(), offered);
+        click("btnReceive");
+        EXPECT_EQ(money(), paid);
+
+        restart();
+        openAt(Now);
+        EXPECT_EQ(shown(), countdown) << "The next gift is a day away";
+    }
+}
+
 TEST_F(DailyRewardTest, ItOpensByItselfAtFirstAndADayAfterAClaim) {
     const auto opensAt = [&](std::int64_t time) {
         WallClock::fix(time);
