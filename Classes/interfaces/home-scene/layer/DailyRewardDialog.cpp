@@ -1,6 +1,7 @@
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/adapter/Cards.hpp"
 #include "Classes/common/MultilingualLabel.hpp"
@@ -82,7 +83,9 @@ void DailyRewardDialog::onRecieveButtonPressed() {
     // A game that ends halfway through must not have the chips without the time of the claim.
     const auto together = Preferences::getInstance()->writeTogether();
     jw::set<MoneyData>(jw::get<MoneyData>(HumanSeat) + rewardAmount_, HumanSeat);
-    jw::set<DailyStreakData>(jw::get<DailyStreakData>() + 1);
+    // The largest streak stays, and pays as any from the ninth claim on.
+    const int streak = jw::get<DailyStreakData>();
+    jw::set<DailyStreakData>(streak < std::numeric_limits<int>::max() ? streak + 1 : streak);
     jw::set<DailyRewardTimeData>(stage::WallClock::now());
     hide();
 }

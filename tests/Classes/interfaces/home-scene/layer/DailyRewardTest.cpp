@@ -100,6 +100,7 @@ TEST_F(DailyRewardTest, AHandEditedStreakOrTimeGivesTheGiftOfASoundFile) {
         long paid;
     } cases[] = {
         {DailyStreakData::Id, "9", "100K CHIP", 100'000},
+        {DailyStreakData::Id, "2147483647", "100K CHIP", 100'000},
         {DailyStreakData::Id, "0", "50K CHIP", 50'000},
         {DailyStreakData::Id, "-1", "50K CHIP", 50'000},
         {DailyStreakData::Id, "-2147483648", "50K CHIP", 50'000},
