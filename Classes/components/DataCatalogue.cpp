@@ -58,9 +58,9 @@ constexpr const char* Now = nullptr;
 constexpr long long LatestTime = 253'402'300'799;
 
 constexpr CatalogueEntry Catalogue[] = {
-    choice<BackgroundIndexData, 3>("0"),
+    choice<BackgroundIndexData, BackgroundCount>("0"),
     choice<CardFrontStyleData, 2>("0"),
-    choice<CardBackStyleData, 2>("1"),
+    choice<CardBackStyleData, CardBackCount>("1"),
     flag<ShowRemainingCardsData>(true),
     flag<SoundEnabledData>(true),
     flag<MusicEnabledData>(true),

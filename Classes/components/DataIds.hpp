@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,11 +19,18 @@ enum class AppRate { NotAsked = 0, Rated = 1, RemindLater = 2, Declined = 3 };
 
 // Settings
 
-/// 0 to 2.
+/// The table backgrounds, "background-0.jpg" on.
+inline constexpr std::size_t BackgroundCount = 3;
+/// The card backs, "card-back-0.png" on.
+inline constexpr std::size_t CardBackCount = 2;
+/// The difficulties run from 1 to this.
+inline constexpr unsigned long HighestDifficulty = 5;
+
+/// Below `BackgroundCount`.
 using BackgroundIndexData = jw::DataInfo<0, unsigned long>;
 /// 0 for the faces with big icons, 1 for the classic ones.
 using CardFrontStyleData = jw::DataInfo<1, unsigned long>;
-/// 0 or 1.
+/// Below `CardBackCount`.
 using CardBackStyleData = jw::DataInfo<2, unsigned long>;
 using ShowRemainingCardsData = jw::DataInfo<3, bool>;
 using SoundEnabledData = jw::DataInfo<4, bool>;
@@ -30,7 +38,7 @@ using MusicEnabledData = jw::DataInfo<9, bool>;
 /// A position in `PlayerProfile::AllProfiles`.
 using AvatarIndexData = jw::DataInfo<10, unsigned long>;
 using LanguageData = jw::DataInfo<11, Language>;
-/// The settings dialog offers 1 to 5, but any number may be read.
+/// The settings dialog offers 1 to `HighestDifficulty`, but any number may be read.
 using DifficultyData = jw::DataInfo<13, unsigned long>;
 
 // The table

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "Classes/components/DataIds.hpp"
+#include "Classes/components/PlayerProfile.hpp"
 #include "libraries/stage/files/Files.hpp"
 #include "libraries/stage/files/PropertyList.hpp"
 #include "libraries/stage/graphics/Image.hpp"
@@ -46,12 +48,12 @@ protected:
 };
 
 TEST_F(Pictures, EveryFrameThatTheGameNamesIsOnASheet) {
-    const Names oneToSix{"1", "2", "3", "4", "5", "6"};
+    const Names rounds{"1", "2", "3", "4", "5", "6"};
     const Names ranks{"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
     const std::vector<Names> families{
         combined({{"big-icon-", "classic-icon-"}, ranks, {"-1", "-2", "-3", "-4"}}),
-        combined({{"card-"}, {"back", "back-0", "back-1", "hilight", "hilight-big"}}),
-        combined({{"avatar-", "ico-vong"}, oneToSix}),
+        combined({{"card-"}, {"back", "hilight", "hilight-big"}}),
+        combined({{"ico-vong"}, rounds}),
         combined({{"ico-trung", "ico-xo", "ico-cup"}, {"bich", "chuon", "ro", "co"}}),
         combined({{"btn-gameplay-", "btn-freechip-", "btn-shop-", "flag-"}, {"vi", "en"}}),
         combined({{"promote-"}, {"selvora", "tolp", "varn", "drune"}}),
@@ -77,9 +79,30 @@ TEST_F(Pictures, EveryPictureThatASceneNamesIsOnASheetOrDecodesAsAFile) {
 }
 
 TEST_F(Pictures, EveryFileThatTheGameNamesDecodes) {
-    for (const char* name : {"background-0.jpg", "background-1.jpg", "background-2.jpg", "icon.png", "switch-mask.png",
-                             "switch-on.png", "switch-off.png", "switch-button.png"}) {
+    for (const char* name : {"icon.png", "switch-mask.png", "switch-on.png", "switch-off.png", "switch-button.png"}) {
         EXPECT_TRUE(stage::Image::load(name)) << name;
+    }
+}
+
+TEST_F(Pictures, EveryChoiceOfTheSettingsHasAPictureAndNoPictureOffersMore) {
+    const struct {
+        std::string_view name;
+        std::size_t first, count;
+    } choices[] = {
+        {"avatar-{}.png", 1, vesko::PlayerProfile::Count},
+        {"card-back-{}.png", 0, vesko::CardBackCount},
+        {"thumbnail-{}.png", 0, vesko::BackgroundCount},
+        {"background-{}.jpg", 0, vesko::BackgroundCount},
+    };
+    const auto isPicture = [&](std::string_view pattern, std::size_t number) {
+        const std::string name = fmt::format(fmt::runtime(pattern), number);
+        return frames_.find(name) || (files_.exists(name) && stage::Image::load(name));
+    };
+    for (const auto& [name, first, count] : choices) {
+        for (std::size_t number = first; number < first + count; ++number) {
+            EXPECT_TRUE(isPicture(name, number)) << name << " " << number;
+        }
+        EXPECT_FALSE(isPicture(name, first + count)) << name << ": a picture that no setting offers";
     }
 }
 

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "Classes/components/DataIds.hpp"
+#include "Classes/components/PlayerProfile.hpp"
 #include "libraries/stage/files/Files.hpp"
 #include "libraries/stage/files/PropertyList.hpp"
 #include "tests/assets/SceneNames.hpp"
@@ -38,10 +40,10 @@ std::set<std::string> keysOfTheCode() {
         "statistics_dialog_losses",
         "statistics_dialog_wins",
     };
-    for (int seat = 0; seat < 6; ++seat) {
-        keys.insert(fmt::format("player_name_{}", seat));
+    for (std::size_t profile = 0; profile < vesko::PlayerProfile::Count; ++profile) {
+        keys.insert(fmt::format("player_name_{}", profile));
     }
-    for (int level = 1; level <= 5; ++level) {
+    for (unsigned long level = 1; level <= vesko::HighestDifficulty; ++level) {
         keys.insert(fmt::format("difficulty_{}", level));
     }
     return keys;
@@ -59,6 +61,8 @@ TEST(Texts, BothDictionariesHoldATextForEveryKeyThatTheScreensName) {
         for (const std::string& key : named) {
             EXPECT_TRUE(dictionary->contains(key)) << language << ": " << key;
         }
+        EXPECT_FALSE(dictionary->contains(fmt::format("difficulty_{}", vesko::HighestDifficulty + 1)))
+            << language << ": a difficulty that the settings do not offer";
         // The font draws nothing for an empty text.
         for (const auto& [key, text] : *dictionary) {
             EXPECT_FALSE(text.toString().empty()) << language << ": " << key;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Classes/components/DataIds.hpp"
+
 namespace vesko {
 
 void Tempo::setSpeedMultiplier(const std::string& name, float factor) {
@@ -19,6 +21,7 @@ Tempo::Duration Tempo::waiting() const {
 
 Tempo::Duration Tempo::thinking(unsigned long difficulty) const {
     constexpr std::array shares{0.05f, 0.1f, 0.2f, 0.35f, 0.5f};
+    static_assert(shares.size() == HighestDifficulty);
     const float share = difficulty >= 1 && difficulty <= shares.size() ? shares[difficulty - 1] : shares.back();
     return std::min(waiting(), Duration{static_cast<Duration::rep>(beatSeconds() * share * 1000)});
 }

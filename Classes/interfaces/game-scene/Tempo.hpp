@@ -15,7 +15,7 @@ public:
     void setSpeedMultiplier(const std::string& name, float factor);
 
     Duration waiting() const;
-    /// For a difficulty from 1 to 5. Any other counts as the hardest.
+    /// For a difficulty from 1 to `HighestDifficulty`. Any other counts as the hardest.
     Duration thinking(unsigned long difficulty) const;
 
 private:

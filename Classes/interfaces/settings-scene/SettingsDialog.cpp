@@ -12,8 +12,6 @@
 namespace vesko {
 namespace {
 
-constexpr unsigned long HighestDifficulty = 5;
-
 stage::Switch* createSwitch(bool on, void (*valueChanged)(bool on)) {
     const auto part = [](const char* file) { return stage::required(stage::Sprite::createWithFile(file)); };
     auto* control = stage::Switch::create(part("switch-mask.png"), part("switch-on.png"), part("switch-off.png"),
@@ -129,6 +127,7 @@ void SettingsDialog::updateChangeBackgroundButton() {
 }
 
 void SettingsDialog::onChangeCardBackStyleButtonPressed() {
+    static_assert(CardBackCount == 2, "A press turns to the other back");
     storeOtherStyle<CardBackStyleData>();
     updateChangeCardBackStyleButton();
 }

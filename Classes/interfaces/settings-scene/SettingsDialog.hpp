@@ -3,6 +3,8 @@
 #include <array>
 
 #include "Classes/common/ClosableDialog.hpp"
+#include "Classes/components/DataIds.hpp"
+#include "Classes/components/PlayerProfile.hpp"
 #include "libraries/stage/scene/Label.hpp"
 #include "libraries/stage/scene/Sprite.hpp"
 #include "libraries/stage/widgets/Button.hpp"
@@ -47,8 +49,8 @@ private:
     void updateToggleLanguageButton();
     void updateChangeDifficultyButton();
 
-    std::array<stage::Button*, 6> changeAvatarButtons_{};
-    std::array<stage::Button*, 3> changeBackgroundButtons_{};
+    std::array<stage::Button*, PlayerProfile::Count> changeAvatarButtons_{};
+    std::array<stage::Button*, BackgroundCount> changeBackgroundButtons_{};
     stage::Button* changeCardBackStyleButton_ = nullptr;
     stage::Button* changeCardFrontStyleButton_ = nullptr;
     stage::Button* toggleLanguageButton_ = nullptr;

@@ -1,6 +1,6 @@
 """The cards that a new player sees: plain faces, both backs and the two highlights."""
 
-from cards import HEIGHT, RADIUS, WIDTH, back, deck, plain_face
+from cards import BACKS, HEIGHT, RADIUS, WIDTH, back, deck, plain_face
 from drawing import at, inset, sparkle, svg
 
 
@@ -17,7 +17,7 @@ def highlight(margin, colour, *extras):
 
 def pictures():
     yield from deck("big-icon-", plain_face)
-    for style in (0, 1):
+    for style in range(len(BACKS)):
         yield f"card-back-{style}.png", svg(WIDTH, HEIGHT, back(style))
     yield "card-hilight.png", highlight(3, "#FFD75E")
     # Broad, since it is mostly seen on the small cards of the other seats.
