@@ -73,7 +73,7 @@ constexpr CatalogueEntry Catalogue[] = {
     flag<HasSavedGameData>(false),
     any<SavedGameData>(""),
     flag<LuckyStarData>(false),
-    any<GameCounterData>("0"),
+    range<GameCounterData, 0>("0"),
 
     any<WinCountData>("0"),
     any<LossCountData>("0"),

@@ -2,6 +2,8 @@
 
 #include "Classes/interfaces/game-scene/ControlPanel.hpp"
 
+#include <limits>
+
 #include "Classes/adapter/CardDeck.hpp"
 #include "Classes/adapter/CardPlayer.hpp"
 #include "Classes/components/DataIds.hpp"
@@ -72,7 +74,8 @@ void ControlPanel::start() {
     const auto together = Preferences::getInstance()->writeTogether();
     generatePlayerProfiles();
     controller().gameCounter = jw::get<GameCounterData>();
-    jw::set<GameCounterData>(controller().gameCounter + 1);
+    // The last count stays, and deals as any count past the first few matches does.
+    jw::set<GameCounterData>(controller().gameCounter + (controller().gameCounter < std::numeric_limits<int>::max()));
     controller().newGame();
     start0();
 }

@@ -136,6 +136,14 @@ TEST_F(MatchTest, AllFiveComputerPlayersAreRenewedWhenOneIsBroke) {
     EXPECT_EQ(jw::get<GameCounterData>(), 1);
 }
 
+TEST_F(MatchTest, AHandEditedCountOfMatchesStaysWithinWhatTheGameWrites) {
+    for (const auto& [stored, counted] : {std::pair{"-5", 1}, {"2147483647", std::numeric_limits<int>::max()}}) {
+        jw::detail::set0(GameCounterData::Id, "", stored);
+        sitDown({deals::humanWins()});
+        EXPECT_EQ(jw::get<GameCounterData>(), counted) << stored;
+    }
+}
+
 TEST_F(MatchTest, AStakeChosenDuringADealIsWhatItPaysAndTheRemainingCardsSettingShowsNothing) {
     sitDown({deals::humanWins()});
     ASSERT_TRUE(playToTurnIn(2));
