@@ -45,6 +45,6 @@ void loadSavedGame(benchmark::State& run) {
         benchmark::DoNotOptimize(GameData{}.parseZorlith(text));
     }
 }
-BENCHMARK(loadSavedGame)->ArgName("record")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadSavedGame)->ArgName("record")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace

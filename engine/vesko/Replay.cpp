@@ -1,23 +1,24 @@
 #include "engine/vesko/Replay.hpp"
 
-#include <array>
-#include <bitset>
-#include <optional>
+#include <algorithm>
 
 #include "engine/vesko/State.hpp"
 
 // A state records every card that was put down, so the deal can be played again from its start. The rules then say
 // what all the other fields must be, and no invariant has to be spelled out a second time.
 //
-// The hand editor may have given a seat any card that no other seat held, even one that it had put down itself, and
-// may have ended the deal with an instant win after any move.
+// What play and the hand editor can lead to: a deal, then moves that are legal for the hands then held, and edits
+// while the deal goes on. An edit gives every seat a hand of the same size, no two sharing a card but any card of the
+// deck, even one put down before, and then tests for an instant win from seat 0. Edits after the end are left out.
 //
-// What the record leaves open is who led the first round and, for a card that a seat has both played and folded,
-// which of its put-downs was which. Trying each reading move by move takes time that doubles with every such card.
-// But whose turn it is in an opening round depends only on who won the round before, as the last card played face up
-// wins and beats all those played before it. So the replay guesses who led and who won each opening round; each seat
-// can then choose its moves from its own record alone, and the rules play the deal once for each guess that all can
-// follow. A guess only chooses the moves that are tried: a wrong one is refused by the rules like any other.
+// As an edit may come before any move, the seat to move can have held any hand of its size. Then a card that beats
+// the round's card can only be played, and one that does not can only be folded, unless it is a two or a three, which
+// a hand without a lower one may fold at any time. So the record leaves open only who led the first round, and
+// whether a three that beat a led two was played or folded: at most 6 * 2^4 courses, each played once by the rules.
+//
+// The hands that the rules read for a move are given anew before it: each seat's final hand and the cards that it
+// has still to put down, made up to the size that its moves leave it. Only the move that ends the deal cannot be
+// followed by an edit, so it must be legal for those hands, and they must be real: no two share a card.
 
 namespace engine::vesko {
 namespace {
@@ -34,194 +35,149 @@ Card recordedCard(const PlayerState& player, unsigned round) {
     return round <= opening.size() ? opening[round - 1] : Card{};
 }
 
-/// The cards that the seat holds, and those that it put down from `round` on.
-CardCollection handBefore(const PlayerState& player, unsigned round) {
-    CardCollection hand = player.collection;
-    for (; round <= XoRound; ++round) {
-        if (const Card card = recordedCard(player, round); !card.isNone()) {
-            hand.add(card);
-        }
-    }
-    return hand;
+/// A hand holds six cards less those that the seat has put down, even when it was given some of them back.
+unsigned handSize(const PlayerState& player) {
+    return HandSize - player.played_n_thieped_card_collection.size() - (player.trung_card.isNone() ? 0 : 1) -
+           (player.xo_card.isNone() ? 0 : 1);
 }
 
-/// Whether every seat has had six cards of the deck, and no two hold the same one.
-bool handsFit(const State& state) {
-    CardCollection left = CardCollection::fullDeck();
-    for (unsigned seat = 0; seat < PlayerCount; ++seat) {
-        const PlayerState& player = state.getPlayerState(seat);
-        const unsigned putDown = player.played_n_thieped_card_collection.size() + (player.trung_card.isNone() ? 0 : 1) +
-                                 (player.xo_card.isNone() ? 0 : 1);
-        if (player.collection.size() + putDown != HandSize || !(player.collection - left).empty()) {
+bool sharesNoCard(const Hands& hands) {
+    CardCollection held;
+    for (const CardCollection& hand : hands) {
+        if (!(hand & held).empty()) {
             return false;
         }
-        left -= player.collection;
+        held |= hand;
     }
     return true;
 }
 
-/// Whether `state` is the recorded one, whose saved form is `saved`, or ends in the recorded instant win.
-bool matches(const State& state, const State& recorded, const SaveMap& saved) {
-    if (state.isOver() || recorded.getInstantWin() == InstantWin::None) {
-        return state.save() == saved;
-    }
-    // Ties are broken from a seat that is not on record.
+/// Whether every hand has its size, and no two share a card.
+bool handsFit(const State& state) {
     for (unsigned seat = 0; seat < PlayerCount; ++seat) {
-        State ended = state;
-        ended.checkInstantWin(false, seat, nullptr);
-        if (ended.save() == saved) {
-            return true;
+        if (state.getCollection(seat).size() != handSize(state.getPlayerState(seat))) {
+            return false;
         }
     }
-    return false;
+    return sharesNoCard(state.getHands());
 }
 
-/// One guess at the opening rounds on record: who led each, and whose card won it, or wins it so far in the last.
-struct Course {
-    unsigned rounds = 0;
-    std::array<unsigned, OpeningRounds + 1> leaders{};
-    std::array<unsigned, OpeningRounds> winners{};
-    /// How many seats put a card down in each round: all of them, but in the last.
-    std::array<unsigned, OpeningRounds> movers{};
-};
-
-/// How many seats in turn from the leader have a card on record for the round.
-unsigned moversIn(const State& recorded, unsigned round, unsigned leader) {
-    unsigned steps = 0;
-    while (steps < PlayerCount && !recordedCard(recorded.getPlayerState(seatAfter(leader, steps)), round).isNone()) {
-        ++steps;
-    }
-    return steps;
-}
-
-/// Calls back with each course of the opening rounds from `round` on, whose leader is already in `course`.
-void forEachCourse(const State& recorded, Course& course, unsigned round, auto&& visit) {
-    const unsigned leader = course.leaders[round - 1];
-    const unsigned movers = round <= OpeningRounds ? moversIn(recorded, round, leader) : 0;
-    if (movers == 0) {
-        course.rounds = round - 1;
-        visit(course);
-        return;
-    }
-    course.movers[round - 1] = movers;
-    for (unsigned steps = 0; steps < movers; ++steps) {
-        course.winners[round - 1] = course.leaders[round] = seatAfter(leader, steps);
-        if (movers == PlayerCount) {
-            forEachCourse(recorded, course, round + 1, visit);
-        } else {
-            // The replay stops at the first seat without a card, in this round.
-            course.rounds = round;
-            visit(course);
-        }
+/// Whether some hand of the seat to move, of any size, would make the move legal.
+bool isLegalForSomeHand(const State& state, const Action& move) {
+    const Card card = move.getCard();
+    const bool opening = state.getRound() <= OpeningRounds;
+    const bool beats = state.isNewRound() || Checker::isGreaterThan(card, state.getLastCardWinRound());
+    switch (move.getType()) {
+    case Action::Type::Play: return opening && beats;
+    case Action::Type::Thiep:
+        // A leader must play. Else the lowest two, or with no two the lowest three, is always a fold.
+        return opening && !state.isNewRound() && (!beats || (Twos | Threes).contains(card));
+    case Action::Type::Trung:
+        // Beside a second card that does not beat either, of a third suit, any card may be shown.
+        return state.getRound() == TrungRound;
+    case Action::Type::Xo: return state.getRound() == XoRound;
+    default: return false;
     }
 }
 
-/// The kind of each of the seat's opening moves, none where it has not moved.
-using OpeningMoves = std::array<Action::Type, OpeningRounds>;
-
-/// The seat's opening moves that follow the course and leave what its record holds, if there are any.
-std::optional<OpeningMoves> openingMovesOf(const PlayerState& player, unsigned seat, const Course& course) {
-    // Before the winner a seat plays and is beaten, or folds, but a leader must play; after the winner it folds.
-    OpeningMoves moves{};
-    std::bitset<OpeningRounds> free;
-    for (unsigned round = 0; round < course.rounds; ++round) {
-        const unsigned place = (seat + PlayerCount - course.leaders[round]) % PlayerCount;
-        const unsigned winner = (course.winners[round] + PlayerCount - course.leaders[round]) % PlayerCount;
-        if (place < course.movers[round]) {
-            moves[round] = place <= winner ? Action::Type::Play : Action::Type::Thiep;
-            free[round] = 0 < place && place < winner;
-        }
-    }
-    // A free move is folded where the choice has its bit set.
-    for (unsigned long choice = 0; choice < 1u << OpeningRounds; ++choice) {
-        if ((choice & ~free.to_ulong()) != 0) {
-            continue;
-        }
-        OpeningMoves chosen = moves;
-        CardCollection played, cupped, folded;
-        for (unsigned round = 0; round < course.rounds; ++round) {
-            if (chosen[round] == Action::Type::Null) {
-                continue;
-            }
-            const Card card = player.played_n_thieped_card_collection[round];
-            if ((choice >> round & 1) != 0) {
-                chosen[round] = Action::Type::Thiep;
-            }
-            if (chosen[round] == Action::Type::Thiep) {
-                folded.add(card);
-            } else {
-                played.add(card);
-                if (course.winners[round] != seat) {
-                    cupped.add(card);
-                }
+/// Gives each seat its final hand and the cards that it has still to put down, made up to its size with others.
+void giveHands(State& state, const State& recorded) {
+    for (unsigned seat = 0; seat < PlayerCount; ++seat) {
+        const PlayerState& player = recorded.getPlayerState(seat);
+        CardCollection hand = player.collection;
+        for (unsigned round = HandSize - handSize(state.getPlayerState(seat)) + 1; round <= XoRound; ++round) {
+            if (const Card card = recordedCard(player, round); !card.isNone()) {
+                hand.add(card);
             }
         }
-        if (played == player.played_card_collection && cupped == player.cupped_card_collection &&
-            folded == player.thieped_card_collection) {
-            return chosen;
+        for (const Card other : CardCollection::fullDeck() - hand) {
+            if (hand.size() >= handSize(state.getPlayerState(seat))) {
+                break;
+            }
+            hand.add(other);
         }
+        state.setCollection(seat, hand);
     }
-    return std::nullopt;
 }
 
-/// Whether the recorded moves, of the kinds chosen for the opening rounds, lead from the deal to `recorded`.
-bool leadsTo(State state, const State& recorded, const SaveMap& saved,
-             const std::array<OpeningMoves, PlayerCount>& opening) {
-    while (!state.isOver()) {
+/// The moves that can put the card down now.
+StaticVector<Action, 2> movesWith(const State& state, Card card) {
+    StaticVector<Action, 2> moves;
+    using enum Action::Type;
+    for (const Action::Type kind : {Play, Thiep, Trung, Xo}) {
+        if (isLegalForSomeHand(state, Action{kind, card})) {
+            moves.push_back(Action{kind, card});
+        }
+    }
+    return moves;
+}
+
+class Replay {
+public:
+    explicit Replay(const State& recorded) : recorded_{recorded}, saved_{recorded.save()} {}
+
+    bool reaches() const {
+        for (unsigned leader = 0; leader < PlayerCount; ++leader) {
+            if (follows(State{recorded_.getHands(), leader})) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    /// Whether the moves on record from `state` on lead to the recorded state.
+    bool follows(const State& state) const {
         const unsigned seat = state.getNextPlayerIndex();
         const unsigned round = state.getRound();
-        const PlayerState& player = recorded.getPlayerState(seat);
-        const Card card = recordedCard(player, round);
-        const Action::Type type = round <= OpeningRounds ? opening[seat][round - 1]
-                                  : round == TrungRound  ? Action::Type::Trung
-                                                         : Action::Type::Xo;
-        if (card.isNone() || type == Action::Type::Null) {
-            break;
+        const Card card = recordedCard(recorded_.getPlayerState(seat), round);
+        if (card.isNone()) {
+            return endsHere(state);
         }
-        state.applyAction(Action{type, card});
-        state.setCollection(seat, handBefore(player, round + 1));
+        for (const Action& move : movesWith(state, card)) {
+            State next = state;
+            giveHands(next, recorded_);
+            const State before = next;
+            next.applyAction(move);
+            if (next.isOver() ? endsWith(before, move, next) : follows(next)) {
+                return true;
+            }
+        }
+        return false;
     }
-    return matches(state, recorded, saved);
-}
+
+    /// Whether the move that ended the deal was made from real hands, and left the recorded state.
+    bool endsWith(const State& before, const Action& move, const State& after) const {
+        const auto legal = before.getLegalMoves(before.getNextPlayerIndex());
+        return sharesNoCard(before.getHands()) && std::ranges::find(legal, move) != legal.end() &&
+               after.save() == saved_;
+    }
+
+    /// Whether an edit to the recorded hands, after the moves so far, gives the recorded state. Before the first move
+    /// they may also be the dealt hands, which are tested from the leader.
+    bool endsHere(State state) const {
+        for (unsigned seat = 0; seat < PlayerCount; ++seat) {
+            state.setCollection(seat, recorded_.getCollection(seat));
+        }
+        if (state.isNew()) {
+            State dealt = state;
+            dealt.checkInstantWin(true, dealt.getNextPlayerIndex(), nullptr);
+            if (dealt.save() == saved_) {
+                return true;
+            }
+        }
+        state.checkInstantWin(false, 0, nullptr);
+        return state.save() == saved_;
+    }
+
+    const State& recorded_;
+    const SaveMap saved_;
+};
 
 } // namespace
 
 bool isReachable(const State& state) {
-    if (!handsFit(state)) {
-        return false;
-    }
-    Hands dealt;
-    for (unsigned seat = 0; seat < PlayerCount; ++seat) {
-        dealt[seat] = handBefore(state.getPlayerState(seat), 1);
-    }
-
-    // Courses that end in the same leader and winner of the same round leave the same state, so one of each is played.
-    const SaveMap saved = state.save();
-    std::bitset<(OpeningRounds + 1) * PlayerCount * PlayerCount> tried;
-    bool reached = false;
-    Course course;
-    for (unsigned leader = 0; leader < PlayerCount && !reached; ++leader) {
-        course.leaders[0] = leader;
-        forEachCourse(state, course, 1, [&](const Course& guess) {
-            const unsigned last = guess.rounds == 0 ? 0 : guess.rounds - 1;
-            const std::size_t ending = (guess.rounds * PlayerCount + guess.leaders[last]) * PlayerCount +
-                                       (guess.rounds == 0 ? 0 : guess.winners[last]);
-            if (reached || tried[ending]) {
-                return;
-            }
-            std::array<OpeningMoves, PlayerCount> opening;
-            for (unsigned seat = 0; seat < PlayerCount; ++seat) {
-                const auto moves = openingMovesOf(state.getPlayerState(seat), seat, guess);
-                if (!moves) {
-                    return;
-                }
-                opening[seat] = *moves;
-            }
-            tried[ending] = true;
-            reached = leadsTo(State{dealt, guess.leaders[0]}, state, saved, opening);
-        });
-    }
-    return reached;
+    return handsFit(state) && Replay{state}.reaches();
 }
 
 } // namespace engine::vesko

@@ -193,6 +193,7 @@ TEST(GameDataTest, RefusesAtOnceARecordOfCardsBothPlayedAndFolded) {
     for (const State& state : support::impossibleRecords()) {
         EXPECT_FALSE(GameData{}.parseZorlith(recordOf(state).toString()));
     }
+    EXPECT_TRUE(GameData{}.parseZorlith(recordOf(support::threesOverTwos()).toString()));
 }
 
 TEST(GameDataTest, AStateHasATextFormOfItsOwn) {

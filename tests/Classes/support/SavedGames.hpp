@@ -46,9 +46,40 @@ inline vesko::GameData recordOf(const engine::vesko::State& state) {
     return record;
 }
 
+/// A deal in which the editor gives each opening round's leader a two and the seat after it the three of that suit,
+/// which beats it. Without the editor's help a record cannot tell such a three from a fold.
+inline engine::vesko::State threesOverTwos() {
+    using namespace engine::vesko;
+    State state = playedDeal(1).front();
+    const auto give = [&](unsigned seat, Card card) {
+        CardCollection& hand = state.getCollection(seat);
+        const Card given = hand.contains(card) ? card : hand.lowest();
+        for (unsigned other = 0; other < PlayerCount; ++other) {
+            if (state.getCollection(other).contains(card)) {
+                state.getCollection(other).remove(card);
+                state.getCollection(other).add(given);
+            }
+        }
+        hand.remove(given);
+        hand.add(card);
+    };
+    for (unsigned suit = 0; suit < 4; ++suit) {
+        const unsigned leader = state.getNextPlayerIndex();
+        give(leader, Card{suit});
+        give(seatAfter(leader, 1), Card{4 + suit});
+        state.applyAction(Action::createPlayAction(Card{suit}));
+        state.applyAction(Action::createPlayAction(Card{4 + suit}));
+        while (!state.isNewRound()) {
+            state.applyAction(state.getActions().back());
+        }
+    }
+    return state;
+}
+
 /// Records that no deal can leave, each the hardest of its kind to refute, made from the deal of seed 1 after its
 /// opening rounds: every opening card on record as both played and folded; or each seat's first card put down four
-/// times, both ways and beaten, with an instant win on record besides.
+/// times, both ways and beaten, with an instant win on record besides; or a three over a two in each opening round,
+/// with a point too many on record, so that every course is tried to its end.
 inline std::vector<engine::vesko::State> impossibleRecords() {
     using namespace engine::vesko;
     const auto states = playedDeal(1);
@@ -72,8 +103,10 @@ inline std::vector<engine::vesko::State> impossibleRecords() {
         fourTimes[field(seat, "ranking")] = "0";
         fourTimes[field(seat, "instant_win")] = "1";
     }
+    engine::SaveMap threes = threesOverTwos().save();
+    threes[field(0, "points")] = "1";
     std::vector<State> records;
-    for (const auto& map : {bothWays, fourTimes}) {
+    for (const auto& map : {bothWays, fourTimes, threes}) {
         if (!records.emplace_back().load(map)) {
             throw std::logic_error{"impossible record"};
         }
