@@ -57,6 +57,17 @@ constexpr const char* Now = nullptr;
 /// daily reward's countdown cannot overflow.
 constexpr long long LatestTime = 253'402'300'799;
 
+/// A time in seconds, from `Least` to `Most`: the present until it is first written. One that cannot be used reads as
+/// the epoch, so that a wait from it is over, as after a sound time long ago; read as the present, it would start the
+/// wait again at every read.
+template <class Info, typename Info::Value Least = std::numeric_limits<typename Info::Value>::min(),
+          typename Info::Value Most = std::numeric_limits<typename Info::Value>::max()>
+constexpr CatalogueEntry time() {
+    CatalogueEntry entry = range<Info, Least, Most>(Now);
+    entry.unusable = "0";
+    return entry;
+}
+
 constexpr CatalogueEntry Catalogue[] = {
     choice<BackgroundIndexData, BackgroundCount>("0"),
     choice<CardFrontStyleData, 2>("0"),
@@ -89,7 +100,7 @@ constexpr CatalogueEntry Catalogue[] = {
 
     flag<DailyRewardResetData>(true),
     range<DailyStreakData, 0>("0"),
-    range<DailyRewardTimeData, 0, LatestTime>(Now),
+    time<DailyRewardTimeData, 0, LatestTime>(),
 
     // Reserved: they are kept, but nothing in the game names them.
     {25, isAnyText, Now},

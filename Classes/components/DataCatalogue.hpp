@@ -14,9 +14,13 @@ struct CatalogueEntry {
     bool (*accepts)(std::string_view text);
     /// Null stands for the present time.
     const char* fallback;
+    /// What a stored text that is not accepted reads as, when that is not the fallback.
+    const char* unusable = nullptr;
 
-    /// What the id reads as while nothing acceptable is stored.
+    /// What the id reads as while nothing is stored.
     std::string defaultText() const;
+    /// What it reads as when the stored text cannot be used.
+    std::string unusableText() const { return unusable ? unusable : defaultText(); }
 };
 
 /// Null for an id that the preferences do not keep.

@@ -81,7 +81,8 @@ using AppRateStateData = jw::DataInfo<21, AppRate>;
 using DailyRewardResetData = jw::DataInfo<28, bool>;
 /// Rewards claimed so far; never below 0.
 using DailyStreakData = jw::DataInfo<30, int>;
-/// The last claim, in seconds since the epoch and up to the year 9999; the present until it is first written.
+/// The last claim, in seconds since the epoch and up to the year 9999; the present until it is first written, and the
+/// epoch when what is stored cannot be used.
 using DailyRewardTimeData = jw::DataInfo<31, long long>;
 
 } // namespace vesko

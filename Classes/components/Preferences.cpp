@@ -93,8 +93,10 @@ bool Preferences::onLoading(jw::DataId dataId, const std::string& key, std::stri
 
     if (stored && entry->accepts(*stored)) {
         value = *stored;
+    } else if (sealed) {
+        value = StartingMoney;
     } else {
-        value = sealed ? StartingMoney : entry->defaultText();
+        value = stored ? entry->unusableText() : entry->defaultText();
     }
     return true;
 }

@@ -25,6 +25,14 @@ struct DailyRewardTest : GameTest {
         click("btnReceive");
     }
 
+    /// Whether the home screen's later visits would open it.
+    bool opensByItselfAt(std::int64_t time) {
+        WallClock::fix(time);
+        DailyRewardManager::getInstance()->tryShow();
+        settle();
+        return topDialog<DailyRewardDialog>() != nullptr;
+    }
+
     static std::string shown() { return named<stage::Text>("txtMoneyReward")->string(); }
 };
 
@@ -106,9 +114,9 @@ TEST_F(DailyRewardTest, AHandEditedStreakOrTimeGivesTheGiftOfASoundFile) {
         {DailyStreakData::Id, "-2147483648", "50K CHIP", 50'000},
         {DailyRewardTimeData::Id, "0", "60K CHIP", 60'000},
         {DailyRewardTimeData::Id, std::to_string(Now), countdown, 0},
-        {DailyRewardTimeData::Id, "-1", countdown, 0},
-        {DailyRewardTimeData::Id, "-9223372036854775808", countdown, 0},
-        {DailyRewardTimeData::Id, "9223372036854775807", countdown, 0},
+        {DailyRewardTimeData::Id, "-1", "60K CHIP", 60'000},
+        {DailyRewardTimeData::Id, "-9223372036854775808", "60K CHIP", 60'000},
+        {DailyRewardTimeData::Id, "9223372036854775807", "60K CHIP", 60'000},
     };
     for (const auto& [id, stored, offered, paid] : cases) {
         SCOPED_TRACE(std::to_string(id) + ": " + stored);
@@ -131,20 +139,45 @@ TEST_F(DailyRewardTest, AHandEditedStreakOrTimeGivesTheGiftOfASoundFile) {
 }
 
 TEST_F(DailyRewardTest, ItOpensByItselfAtFirstAndADayAfterAClaim) {
-    const auto opensAt = [&](std::int64_t time) {
-        WallClock::fix(time);
-        DailyRewardManager::getInstance()->tryShow();
-        settle();
-        return topDialog<DailyRewardDialog>() != nullptr;
-    };
-    ASSERT_TRUE(opensAt(Start));
+    ASSERT_TRUE(opensByItselfAt(Start));
     click("onBackButtonPressed");
     // Unclaimed, the first reward still waits behind its button.
-    EXPECT_FALSE(opensAt(Start));
+    EXPECT_FALSE(opensByItselfAt(Start));
     claimAt(Start);
 
-    EXPECT_FALSE(opensAt(Start + Day - 1));
-    EXPECT_TRUE(opensAt(Start + Day));
+    EXPECT_FALSE(opensByItselfAt(Start + Day - 1));
+    EXPECT_TRUE(opensByItselfAt(Start + Day));
+}
+
+TEST_F(DailyRewardTest, AClaimTimeThatNoClockTellsIsLongPastAndTheStreakGoesOnFromIt) {
+    for (const char* stored : {"-1", "253402300800", "soon", ""}) {
+        SCOPED_TRACE(stored);
+        // After two claims, and then as an editor of the file would leave it.
+        jw::set<DailyRewardResetData>(false);
+        jw::set<DailyStreakData>(2);
+        jw::detail::set0(DailyRewardTimeData::Id, "", stored);
+        setMoney(0);
+
+        const std::int64_t day = Start + 10 * Day;
+        restart();
+        ASSERT_TRUE(opensByItselfAt(day));
+        EXPECT_EQ(shown(), "65K CHIP");
+        back();
+        restart();
+        ASSERT_TRUE(opensByItselfAt(day + 60)) << "Unclaimed, it is as due as after an old claim";
+        click("btnReceive");
+        EXPECT_EQ(money(), 65'000);
+
+        restart();
+        EXPECT_FALSE(opensByItselfAt(day + Day - 1));
+        openAt(day + Day - 1);
+        EXPECT_EQ(shown(), "00:01:01") << "The wait runs from the claim";
+        back();
+        EXPECT_TRUE(opensByItselfAt(day + Day + 60));
+        EXPECT_EQ(shown(), "70K CHIP");
+        click("btnReceive");
+        EXPECT_EQ(money(), 135'000);
+    }
 }
 
 TEST_F(DailyRewardTest, Layout) {
