@@ -95,7 +95,7 @@ constexpr CatalogueEntry Catalogue[] = {
 
     any<AppRateVersionData>(""),
     any<AppRateLaunchCountData>("0"),
-    any<AppRateTimeData>(Now),
+    time<AppRateTimeData>(),
     choice<AppRateStateData, 4>("0"),
 
     flag<DailyRewardResetData>(true),

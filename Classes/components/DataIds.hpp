@@ -71,7 +71,9 @@ using LaunchCount2Data = jw::DataInfo<23, unsigned long>;
 using AppRateVersionData = jw::DataInfo<14, std::string>;
 /// Starts since the version last changed.
 using AppRateLaunchCountData = jw::DataInfo<19, unsigned long>;
-/// Seconds since the epoch; the present until it is first written.
+/// Seconds since the epoch; the present until it is first written, and the epoch when what is stored cannot be used.
+/// The largest number stays as it is: a time still to come, as when the clock has been set back, so the wait lasts
+/// until then; the wait subtracts from the present, never from it, so nothing overflows.
 using AppRateTimeData = jw::DataInfo<20, long long>;
 using AppRateStateData = jw::DataInfo<21, AppRate>;
 

@@ -27,11 +27,11 @@ json PreferencesFile::read() {
         keepAside();
         return texts;
     }
-    // Parsing copes with any depth of nesting, but copying and writing would not.
+    // Parsing copes with any depth of nesting, but copying and writing would not. The game writes only texts, so any
+    // other member is kept as the empty text, which no number accepts: it reads as a value that cannot be used, not as
+    // one that was never written.
     for (const auto& [key, value] : stored.items()) {
-        if (value.is_string()) {
-            texts[key] = value;
-        }
+        texts[key] = value.is_string() ? value : "";
     }
     return texts;
 }

@@ -15,8 +15,9 @@ public:
 
     explicit PreferencesFile(std::string path) : path_{std::move(path)} {}
 
-    /// The members that are texts; none when the file is missing or of no use. A file that holds no JSON object is
-    /// kept aside under another name. One that cannot be read, or not be moved, is left alone by `write`.
+    /// The members as texts, the empty one for a member that is not a text; none when the file is missing or of no use.
+    /// A file that holds no JSON object is kept aside under another name. One that cannot be read, or not be moved, is
+    /// left alone by `write`.
     nlohmann::json read();
 
     /// Replaces the file all or nothing, unless it is known to hold `data` already.

@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "Classes/AppSettings.hpp"
 #include "Classes/common/AppRateDialog.hpp"
 #include "Classes/common/AppRateManager.hpp"
+#include "Classes/components/Preferences.hpp"
 #include "libraries/stage/base/Clock.hpp"
 #include "tests/Classes/support/GameTest.hpp"
 
@@ -51,6 +54,28 @@ TEST_F(AppRateTest, LaterMeansTwoDaysAndTheBackKeyMeansNothing) {
     EXPECT_FALSE(manager.canShow());
     wait(1);
     EXPECT_TRUE(manager.canShow());
+}
+
+TEST_F(AppRateTest, ATimeThatCannotBeReadIsLongPastAndTheWaitsGoOnFromTheAnswers) {
+    const auto askedADayLater = [&] {
+        wait(Day);
+        restart();
+        manager.tryShow();
+        settle();
+        return topDialog<AppRateDialog>() != nullptr;
+    };
+    restart(); // The second launch; the next one is the third.
+    // A number where the game writes a text, too.
+    for (const nlohmann::json& stored : {nlohmann::json("soon"), nlohmann::json(""),
+                                         nlohmann::json("9223372036854775808"), nlohmann::json(1'800'000'000)}) {
+        SCOPED_TRACE(stored.dump());
+        Preferences::getInstance()->flush({{std::to_string(AppRateTimeData::Id), stored}});
+        ASSERT_TRUE(askedADayLater());
+        click("onRemindButtonPressed");
+        EXPECT_FALSE(askedADayLater());
+        ASSERT_TRUE(askedADayLater());
+        back();
+    }
 }
 
 TEST_F(AppRateTest, AFinalAnswerHoldsUntilTheVersionChanges) {
