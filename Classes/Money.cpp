@@ -1,6 +1,7 @@
 #include "Classes/Money.hpp"
 
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -57,6 +58,17 @@ std::string formatThousandMoney(std::int64_t amount) {
     stream.imbue(std::locale{std::locale::classic(), new MyNumPunct}); // The locale owns its facets.
     stream << amount;
     return stream.str();
+}
+
+long addMoney(long money, long change) {
+    using Limits = std::numeric_limits<MoneyData::Value>;
+    if (change > 0 && money > Limits::max() - change) {
+        return Limits::max();
+    }
+    if (change < 0 && money < Limits::min() - change) {
+        return Limits::min();
+    }
+    return money + change;
 }
 
 std::int64_t generateInitialMoney(std::int64_t base) {

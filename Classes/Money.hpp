@@ -21,6 +21,10 @@ std::string formatMoney(std::int64_t amount, bool showPlus = false);
 /// Every digit, in groups of three: "1.234.567".
 std::string formatThousandMoney(std::int64_t amount);
 
+/// The chips of a seat after a gain or a loss of `change`, stopping at the largest or the smallest number that they
+/// are stored in, as no sum of chips may overflow.
+long addMoney(long money, long change);
+
 /// What a computer player sits down with: from 30 to 70 times `base`.
 std::int64_t generateInitialMoney(std::int64_t base);
 

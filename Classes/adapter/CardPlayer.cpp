@@ -41,7 +41,7 @@ void CardPlayer::onPointsChanged(unsigned seat, long points) {
         change *= 2;
     }
     if (change != 0) {
-        const long money = jw::get<MoneyData>(seat) + change;
+        const long money = addMoney(jw::get<MoneyData>(seat), change);
         jw::set<MoneyData>(money, seat);
         setMoney(money);
     }

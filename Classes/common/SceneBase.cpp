@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Classes/Money.hpp"
 #include "Classes/adapter/Cards.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "libraries/jw-library/JWConsole.hpp"
@@ -26,8 +27,9 @@ void SceneBase::addConsole() {
     console_ = console;
 
     auto withAmount = std::make_unique<jw::CommandPool<int>>();
-    withAmount->addCommand({"ADD", "MONEY", "%"},
-                           [](int chips) { jw::set<MoneyData>(jw::get<MoneyData>(HumanSeat) + chips, HumanSeat); });
+    withAmount->addCommand({"ADD", "MONEY", "%"}, [](int chips) {
+        jw::set<MoneyData>(addMoney(jw::get<MoneyData>(HumanSeat), chips), HumanSeat);
+    });
     console->addCommandPool(std::make_unique<jw::CommandPool<>>());
     console->addCommandPool(std::move(withAmount));
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/Money.hpp"
 #include "Classes/adapter/Cards.hpp"
 #include "Classes/common/InfoDialog.hpp"
 #include "Classes/common/RewardedVideo.hpp"
@@ -57,7 +58,7 @@ void VideoOfferDialog::onRewardedVideoFinished(VideoOfferDialog* dialog, Payment
     }
     if (watched) {
         const long kept = payment == Payment::AddsToBalance ? jw::get<MoneyData>(HumanSeat) : 0;
-        jw::set<MoneyData>(kept + Reward, HumanSeat);
+        jw::set<MoneyData>(addMoney(kept, Reward), HumanSeat);
         InfoDialog::showNotice("received_money_with_amount", {std::to_string(Reward)},
                                dialog ? dialog->getDialogLevel() : TopLevel);
     }

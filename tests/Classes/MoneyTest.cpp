@@ -1,5 +1,6 @@
 #include "Classes/Money.hpp"
 
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,21 @@ TEST(MoneyTest, TheShortFormHasAtMostFourDigits) {
 TEST(MoneyTest, TheLongFormGroupsDigitsByThree) {
     EXPECT_EQ(formatThousandMoney(999), "999");
     EXPECT_EQ(formatThousandMoney(-123'456'789), "-123.456.789");
+}
+
+TEST(MoneyTest, ASumOfChipsStopsAtTheEndsOfWhatIsStored) {
+    using Limits = std::numeric_limits<long>;
+    const std::array<std::array<long, 3>, 6> cases{{
+        {750, -1000, -250},
+        {Limits::max() - 1, 1, Limits::max()},
+        {Limits::max() - 1, 100'000, Limits::max()},
+        {Limits::max(), -1, Limits::max() - 1},
+        {Limits::min() + 1, -100'000, Limits::min()},
+        {Limits::min(), 1, Limits::min() + 1},
+    }};
+    for (const auto& [money, change, sum] : cases) {
+        EXPECT_EQ(addMoney(money, change), sum) << money << " " << change;
+    }
 }
 
 TEST(MoneyTest, AComputerPlayerStartsWithThirtyToSeventyStakes) {

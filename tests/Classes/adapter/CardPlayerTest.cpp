@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/components/DataIds.hpp"
 #include "tests/Classes/support/FakeSeat.hpp"
 #include "tests/Classes/support/GameTest.hpp"
@@ -32,6 +34,18 @@ TEST_F(SeatAdapter, PaysPointsTimesTheStakeAndDoublesOnlyTheHumansLuckyWin) {
 
         EXPECT_EQ(jw::get<MoneyData>(index), 500 + change);
         EXPECT_THAT(seat.diary, ElementsAre(fmt::format("money {}", 500 + change), fmt::format("change {}", change)));
+    }
+}
+
+TEST_F(SeatAdapter, AGainOnTheLargestSumOfChipsKeepsIt) {
+    constexpr long Most = std::numeric_limits<long>::max();
+    jw::set<BetLevelData>(3);
+    for (const unsigned index : {HumanSeat, 4u}) {
+        jw::set<MoneyData>(Most - 1, index);
+        FakeSeat seat{index};
+        seat.onPointsChanged(index, 5);
+        EXPECT_EQ(jw::get<MoneyData>(index), Most);
+        EXPECT_THAT(seat.diary, ElementsAre(fmt::format("money {}", Most), "change 100000"));
     }
 }
 

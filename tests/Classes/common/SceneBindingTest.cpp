@@ -1,5 +1,7 @@
 #include "Classes/common/SceneBinding.hpp"
 
+#include <limits>
+
 #include "Classes/common/SceneBase.hpp"
 #include "Classes/common/SceneOpener.hpp"
 #include "libraries/jw-library/JWConsole.hpp"
@@ -106,6 +108,11 @@ TEST_F(SceneBindingTest, TheConsoleOpensOnceAddsMoneyAndClosesWhenTheSceneComesI
     type("add money -250");
     pressKey(stage::Key::Enter);
     EXPECT_EQ(money(), 750);
+    setMoney(std::numeric_limits<long>::max());
+    tap(find<stage::EditBox>());
+    type("add money 5");
+    pressKey(stage::Key::Enter);
+    EXPECT_EQ(money(), std::numeric_limits<long>::max());
 
     screen->onEnterTransitionFinished();
     EXPECT_EQ(find<jw::Console>(), nullptr);

@@ -1,5 +1,7 @@
 #include "Classes/common/VideoDialog.hpp"
 
+#include <limits>
+
 #include "Classes/common/InfoDialog.hpp"
 #include "Classes/common/RewardedVideo.hpp"
 #include "Classes/services/ServiceLocator.hpp"
@@ -52,6 +54,13 @@ TEST_F(VideoDialogTest, AWatchedVideoPaysAndANoticeTakesTheDialogsPlace) {
 
     finishVideo(true);
     expectPaidOnceAndTold();
+}
+
+TEST_F(VideoDialogTest, AVideoOnTheLargestSumOfChipsKeepsIt) {
+    setMoney(std::numeric_limits<long>::max());
+    click(WatchButton);
+    finishVideo(true);
+    EXPECT_EQ(money(), std::numeric_limits<long>::max());
 }
 
 TEST_F(VideoDialogTest, ACancelledVideoClosesBothDialogsAndPaysNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Classes/Money.hpp"
 #include "Classes/adapter/Cards.hpp"
 #include "Classes/common/MultilingualLabel.hpp"
 #include "Classes/common/SceneOpener.hpp"
@@ -82,7 +83,7 @@ void DailyRewardDialog::runAnimation() {
 void DailyRewardDialog::onRecieveButtonPressed() {
     // A game that ends halfway through must not have the chips without the time of the claim.
     const auto together = Preferences::getInstance()->writeTogether();
-    jw::set<MoneyData>(jw::get<MoneyData>(HumanSeat) + rewardAmount_, HumanSeat);
+    jw::set<MoneyData>(addMoney(jw::get<MoneyData>(HumanSeat), rewardAmount_), HumanSeat);
     // The largest streak stays, and pays as any from the ninth claim on.
     const int streak = jw::get<DailyStreakData>();
     jw::set<DailyStreakData>(streak < std::numeric_limits<int>::max() ? streak + 1 : streak);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/components/DataIds.hpp"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
 #include "Classes/interfaces/home-scene/layer/DailyRewardManager.hpp"
@@ -54,6 +56,13 @@ TEST_F(DailyRewardTest, TwoTapsClaimOnceAndTheClaimOutlastsTheRun) {
     EXPECT_EQ(jw::get<DailyStreakData>(), 1);
     openAt(Start + 10);
     EXPECT_EQ(shown(), "23:59:50");
+}
+
+TEST_F(DailyRewardTest, AGiftOnTheLargestSumOfChipsKeepsIt) {
+    setMoney(std::numeric_limits<long>::max());
+    claimAt(Start);
+    restart();
+    EXPECT_EQ(money(), std::numeric_limits<long>::max());
 }
 
 TEST_F(DailyRewardTest, TheRewardGrowsToItsCeilingAndMissedDaysDoNotSetItBack) {
