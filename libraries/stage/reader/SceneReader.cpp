@@ -11,6 +11,9 @@
 namespace stage {
 namespace {
 
+/// The readings under way. Main thread only, as all reading is.
+std::size_t underWay = 0;
+
 std::optional<std::string> readResource(const std::string& path) {
     return Files::instance().exists(path) ? Files::instance().load(path) : std::nullopt;
 }
@@ -48,11 +51,14 @@ void nameAfterBinding(Node& node, const NodeDescription& description) {
 /// Turns one description into nodes, which the autorelease pool holds meanwhile.
 class SceneReader::Builder {
 public:
-    explicit Builder(SceneReader& reader) : reader_{reader} {}
+    explicit Builder(SceneReader& reader) : reader_{reader} { ++underWay; }
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
-    /// Tells the loaders, also when the reading fails.
-    ~Builder() { reader_.library_.endReading(); }
+    /// Tells the loaders, also when the reading fails, while they still count it as under way.
+    ~Builder() {
+        reader_.library_.endReading();
+        --underWay;
+    }
 
     Node* build(const NodeDescription& description) {
         NodeLoader* loader = reader_.library_.find(description.classKey);
@@ -133,6 +139,10 @@ Scene* SceneReader::readScene(std::string_view name) {
     Scene* scene = Scene::create();
     scene->addChild(root);
     return scene;
+}
+
+std::size_t SceneReader::readingsUnderWay() {
+    return underWay;
 }
 
 void SceneReader::loadSheet(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
     }
     /// A new scene that holds the root.
     Scene* readScene(std::string_view name);
+
+    /// How many readings are under way, each inside the one before: a node may read a file as it is made or loaded.
+    static std::size_t readingsUnderWay();
 
     /// What the root's percentages refer to; at first the window's size.
     Size rootContainerSize() const { return rootContainerSize_; }

@@ -65,11 +65,34 @@ struct Question : Binding<dialog::Dialog>, BackButtonListener<Question> {
     void onBackButtonPressed() override { hide(); }
 };
 
+/// Holds the root of another file, read as it is made or once the file that holds it is loaded.
+struct Nest : Node, stage::NodeLoadedListener {
+    enum class When { Made, Loaded };
+
+    static Nest* create(const std::function<Node*()>& readOther, When when) {
+        auto* nest = stage::make<Nest>();
+        if (when == When::Made) {
+            nest->addChild(readOther());
+        } else {
+            nest->readOther = readOther;
+        }
+        return nest;
+    }
+
+    void onNodeLoaded() override {
+        if (readOther) {
+            addChild(readOther());
+        }
+    }
+
+    std::function<Node*()> readOther;
+};
+
 class Loaders : public StageTest {
 protected:
     Loaders() { addFrame("red.png", {30, 30}, Red); }
 
-    stage::SceneReader makeReader() {
+    stage::LoaderLibrary makeLibrary() {
         const Ear ear = [this](std::string_view selector, stage::Widget* root) {
             heard_.emplace_back(selector);
             if (react_) {
@@ -85,8 +108,10 @@ protected:
             .add("BrightButton", ButtonLoader::loader())
             .add("Screen", GenericLoader<Screen, UiWidgetLoader>::loader(ear))
             .add("Question", GenericLoader<Question, UiWidgetLoader>::loader(ear));
-        return stage::SceneReader{library};
+        return library;
     }
+
+    stage::SceneReader makeReader() { return stage::SceneReader{makeLibrary()}; }
 
     template <class T = Node>
     T* read(std::string_view text) {
@@ -230,6 +255,32 @@ TEST_F(Loaders, ACallbackThatNoWidgetClaimedEndsWithItsReading) {
         tap(next->children().front());
         EXPECT_THAT(std::exchange(heard_, {}), IsEmpty());
         next->removeFromParent();
+    }
+}
+
+TEST_F(Loaders, AFileReadDuringTheReadingOfAnotherNeitherTakesNorDropsItsCallback) {
+    resources_.writeScene("other", R"(<Screen><Button size="40 40" position="50 50" block="unknown"/></Screen>)");
+    resources_.writeScene("a", R"(<Screen>
+        <Node block="onBefore"/>
+        <Nest/>
+        <Button size="40 40" position="100 50" block="unknown"/>
+        <Node block="onAfter"/>
+    </Screen>)");
+    const auto readOther = [this] { return makeReader().read("other"); };
+    const auto heardOnTap = [this](Node* widget) {
+        tap(widget);
+        return std::exchange(heard_, {});
+    };
+
+    for (const auto when : {Nest::When::Made, Nest::When::Loaded}) {
+        SCOPED_TRACE(when == Nest::When::Made ? "made" : "loaded");
+        auto library = makeLibrary();
+        library.add("Nest", GenericLoader<Nest, NodeV3Loader>::loader(readOther, when));
+        Node* root = add(stage::SceneReader{library}.read("a"));
+
+        EXPECT_THAT(heardOnTap(root->children()[1]->children()[0]->children()[0]), IsEmpty());
+        EXPECT_THAT(heardOnTap(root->children()[2]), ElementsAre("onBefore"));
+        root->removeFromParent();
     }
 }
 
