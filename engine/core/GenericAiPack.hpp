@@ -36,6 +36,7 @@ public:
 
     /// Starts the polling. A controller is made before the one that it replaces is destroyed, so the newer pack takes
     /// the older's task over in place: replaced during a tick, a task would be gone at the next.
+    /// Only the table drops a controller that nothing replaces, as its screen leaves: screens change between ticks.
     void schedule() {
         auto polled = polled_.lock();
         if (!polled) {
