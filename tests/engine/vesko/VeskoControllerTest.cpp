@@ -167,13 +167,23 @@ TEST_F(VeskoControllerTest, AMoveIsAppliedOnlyToTheStateForWhichItWasFound) {
 }
 
 TEST_F(VeskoControllerTest, AMoveFoundForAControllerThatIsReplacedInTheSameTickIsDropped) {
-    deal(humanWins());
-    controller().think(0, 0ms, 0ms);
-    // The tasks run in no set order; with these two names the one that replaces the controller comes first.
-    manager().getScheduler()->scheduleOnce(
-        "replace", [](auto) { manager().setController(std::make_unique<VeskoController>()); }, 0ms);
-    tick();
+    // The tasks run in no set order. Each try names the replacing task with the next letter, so that one comes before
+    // the move whether the tasks run by the hashes of their names, by their spelling either way, or by chance.
+    bool replacedFirst = false;
+    for (char name = 'a'; name <= 'z' && !replacedFirst; ++name) {
+        deal(humanWins());
+        controller().think(0, 0ms, 0ms);
+        const auto replace = [&replacedFirst](auto) {
+            // The move is still to come.
+            replacedFirst = controller().isNewGame();
+            manager().setController(std::make_unique<VeskoController>());
+        };
+        manager().getScheduler()->scheduleOnce(std::string{name}, replace, 0ms);
+        tick();
+    }
+    ASSERT_TRUE(replacedFirst) << "The move came first in every try";
     EXPECT_EQ(controller().getCurrentState(), nullptr);
+    EXPECT_THAT(transcript_.take(), IsEmpty());
 }
 
 TEST_F(VeskoControllerTest, ThinksNeitherOutOfTurnNorInAStateWithoutAnEnd) {
