@@ -399,6 +399,28 @@ std::optional<std::string> takeRoundWithoutBeating(const State& state, SaveMap& 
     return "seat " + std::to_string(seat) + "'s " + getDescription(card) + " takes the round";
 }
 
+/// A seat holds, in place of a card of its own, one that a seat has put down and no hand holds: as an edit would give
+/// it, though the card of a move that ended the deal can have come back to no hand.
+std::optional<std::string> holdCardPutDown(const State& state, SaveMap& map, Random& random) {
+    const unsigned seat = below(random, PlayerCount);
+    const CardCollection hand = state.getCollection(seat);
+    CardCollection free;
+    for (unsigned other = 0; other < PlayerCount; ++other) {
+        free |= putDown(state.getPlayerState(other));
+    }
+    for (const CardCollection& held : state.getHands()) {
+        free -= held;
+    }
+    if (hand.empty() || free.empty()) {
+        return std::nullopt;
+    }
+    const Card card = pick(random, free);
+    const Card instead = pick(random, hand);
+    map[seatKey(seat, "collection")] = text((hand - CardCollection{instead}) | CardCollection{card});
+    return "seat " + std::to_string(seat) + " holds " + getDescription(card) + " in place of " +
+           getDescription(instead);
+}
+
 } // namespace
 
 State assign(const State& state, const Hands& hands) {
@@ -428,6 +450,8 @@ Damaged damage(const State& state, Random& random) {
         what = moveBetweenPiles(state, damaged.map, random);
     } else if (kind == 1) {
         what = takeRoundWithoutBeating(state, damaged.map, random);
+    } else if (kind == 2) {
+        what = holdCardPutDown(state, damaged.map, random);
     }
     damaged.what = what ? *what : changeFields(damaged.map, random);
     return damaged;

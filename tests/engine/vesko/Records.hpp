@@ -41,8 +41,8 @@ struct Damaged {
     std::string what;
 };
 
-/// The saved state with one or two fields changed: any field, or a card moved between the played and the folded ones,
-/// or a card that does not beat made to take its round.
+/// The saved state with one or two fields changed: any field, a card moved between the played and the folded ones, a
+/// card that does not beat made to take its round, or a card put down given to a hand.
 Damaged damage(const State& state, Random& random);
 
 } // namespace engine::vesko::records

@@ -27,10 +27,12 @@ using support::card;
 // A second answer to whether play and the hand editor can lead to a state, found by trying the deals, moves and edits
 // themselves, so that the check and this test do not share a fault.
 //
-// An edit may come before every move, and replaces every hand, so between two moves a hand matters only where the
-// rules read it: the move itself, an instant win at the edit, and a sweep, which reads the hands of the seats that are
-// out. The search therefore gives the seats new hands before every move: hands in which the move is legal if it is
-// legal in any, or the target's hands when the move is the last one.
+// An edit may come before every move and replaces every hand; unless a hand wins at once it changes nothing else, as
+// no seat holds an instant win while a deal goes on. The moves fix the size of each hand. So between two moves the
+// cards in hand matter only where the rules read them: the move itself, an instant win at the edit, a sweep, which
+// reads the hands of the seats that are out, and the hands that the deal ends with. The search therefore gives the
+// seats new hands before every move: hands in which the move is legal if it is legal in any, or the target's hands
+// when the move is the last one.
 
 using Sizes = std::array<unsigned, PlayerCount>;
 
