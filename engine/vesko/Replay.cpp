@@ -11,10 +11,12 @@
 // while the deal goes on. An edit gives every seat a hand of the same size, no two sharing a card but any card of the
 // deck, even one put down before, and then tests for an instant win from seat 0. Edits after the end are left out.
 //
-// As an edit may come before any move, the seat to move can have held any hand of its size. Then a card that beats
-// the round's card can only be played, and one that does not can only be folded, unless it is a two or a three, which
-// a hand without a lower one may fold at any time. So the record leaves open only who led the first round, and
-// whether a three that beat a led two was played or folded: at most 6 * 2^4 courses, each played once by the rules.
+// As an edit may come before any move, a computer seat can have held any hand of its size. Then a card that beats the
+// round's card can only be played, and one that does not can only be folded, unless it is a two or a three, which a
+// hand without a lower one may fold at any time. The player's buttons fold any card, and show any in round 5, but
+// play only one that beats. So the record leaves open who led the first round, and whether a card that beat was
+// played or folded where both were allowed: a three on a led two, or the player's card. That makes at most 6 * 2^4
+// courses, each played once by the rules.
 //
 // The hands that the rules read for a move are given anew before it: each seat's final hand and the cards that it
 // has still to put down, made up to the size that its moves leave it. Only the move that ends the deal cannot be
@@ -62,8 +64,11 @@ bool handsFit(const State& state) {
     return sharesNoCard(state.getHands());
 }
 
-/// Whether some hand of the seat to move, of any size, would make the move legal.
-bool isLegalForSomeHand(const State& state, const Action& move) {
+/// The player's seat, whose moves the buttons choose, not the rules.
+constexpr unsigned HumanSeat = 0;
+
+/// Whether the seat to move may make the move, with some hand of any size if it is a computer seat.
+bool mayMove(const State& state, const Action& move) {
     const Card card = move.getCard();
     const bool opening = state.getRound() <= OpeningRounds;
     const bool beats = state.isNewRound() || Checker::isGreaterThan(card, state.getLastCardWinRound());
@@ -71,7 +76,8 @@ bool isLegalForSomeHand(const State& state, const Action& move) {
     case Action::Type::Play: return opening && beats;
     case Action::Type::Thiep:
         // A leader must play. Else the lowest two, or with no two the lowest three, is always a fold.
-        return opening && !state.isNewRound() && (!beats || (Twos | Threes).contains(card));
+        return opening && !state.isNewRound() &&
+               (!beats || (Twos | Threes).contains(card) || state.getNextPlayerIndex() == HumanSeat);
     case Action::Type::Trung:
         // Beside a second card that does not beat either, of a third suit, any card may be shown.
         return state.getRound() == TrungRound;
@@ -105,11 +111,28 @@ StaticVector<Action, 2> movesWith(const State& state, Card card) {
     StaticVector<Action, 2> moves;
     using enum Action::Type;
     for (const Action::Type kind : {Play, Thiep, Trung, Xo}) {
-        if (isLegalForSomeHand(state, Action{kind, card})) {
+        if (mayMove(state, Action{kind, card})) {
             moves.push_back(Action{kind, card});
         }
     }
     return moves;
+}
+
+/// Whether the seat's piles can still grow into those on record: they hold nothing more, and what they lack is among
+/// the cards that the seat has still to put down in the opening rounds. A move that fails this leads nowhere.
+bool canGrowInto(const PlayerState& player, const PlayerState& recorded) {
+    CardCollection toCome;
+    for (unsigned round = player.played_n_thieped_card_collection.size() + 1; round <= OpeningRounds; ++round) {
+        if (const Card card = recordedCard(recorded, round); !card.isNone()) {
+            toCome.add(card);
+        }
+    }
+    const auto grows = [&toCome](CardCollection pile, CardCollection onRecord) {
+        return (pile - onRecord).empty() && (onRecord - pile - toCome).empty();
+    };
+    return grows(player.played_card_collection, recorded.played_card_collection) &&
+           grows(player.thieped_card_collection, recorded.thieped_card_collection) &&
+           (player.cupped_card_collection - recorded.cupped_card_collection).empty();
 }
 
 class Replay {
@@ -139,6 +162,9 @@ private:
             giveHands(next, recorded_);
             const State before = next;
             next.applyAction(move);
+            if (!canGrow(next)) {
+                continue;
+            }
             if (next.isOver() ? endsWith(before, move, next) : follows(next)) {
                 return true;
             }
@@ -146,11 +172,21 @@ private:
         return false;
     }
 
+    bool canGrow(const State& state) const {
+        for (unsigned seat = 0; seat < PlayerCount; ++seat) {
+            if (!canGrowInto(state.getPlayerState(seat), recorded_.getPlayerState(seat))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     /// Whether the move that ended the deal was made from real hands, and left the recorded state.
     bool endsWith(const State& before, const Action& move, const State& after) const {
-        const auto legal = before.getLegalMoves(before.getNextPlayerIndex());
-        return sharesNoCard(before.getHands()) && std::ranges::find(legal, move) != legal.end() &&
-               after.save() == saved_;
+        const unsigned seat = before.getNextPlayerIndex();
+        const auto legal = before.getLegalMoves(seat);
+        const bool allowed = seat == HumanSeat || std::ranges::find(legal, move) != legal.end();
+        return allowed && sharesNoCard(before.getHands()) && after.save() == saved_;
     }
 
     /// Whether an edit to the recorded hands, after the moves so far, gives the recorded state. Before the first move
