@@ -191,7 +191,9 @@ private:
             return;
         }
 
-        const std::vector<Action> moves = state_.getLegalMoves(seat);
+        // The player now and then folds a card that could have beaten, as the buttons let it.
+        const std::vector<Action> moves =
+            seat == 0 && oneIn(random_, 2) ? playersMoves(state_) : state_.getLegalMoves(seat);
         if (moves.empty()) {
             throw std::logic_error{"the seat to move has no move"};
         }
@@ -214,6 +216,10 @@ private:
         const bool onTheTwo = !state_.isNewRound() && led.getOrder() == 0 && state_.getRound() <= OpeningRounds;
         if (onTheTwo && move.getType() == Action::Type::Play && move.getCard() == Card{1, led.getSuit()}) {
             ++coverage_.threesOnTwos;
+        }
+        const bool beats = !state_.isNewRound() && Checker::isGreaterThan(move.getCard(), led);
+        if (move.getType() == Action::Type::Thiep && beats && !(Twos | Threes).contains(move.getCard())) {
+            ++coverage_.playersFoldsThatBeat;
         }
         State next = state_;
         next.applyAction(move);
@@ -422,6 +428,35 @@ std::optional<std::string> holdCardPutDown(const State& state, SaveMap& map, Ran
 }
 
 } // namespace
+
+std::vector<Action> playersMoves(const State& state) {
+    std::vector<Action> moves;
+    const unsigned round = state.getRound();
+    const CardCollection hand = state.getCollection(0);
+    if (state.getNextPlayerIndex() != 0 || state.isOver() || hand.empty()) {
+        return moves;
+    }
+    if (round == XoRound) {
+        return {Action::createXoAction(hand.lowest())};
+    }
+    for (const Card card : hand) {
+        if (round == TrungRound) {
+            moves.push_back(Action::createTrungAction(card));
+            continue;
+        }
+        if (state.isNewRound() || Checker::isGreaterThan(card, state.getLastCardWinRound())) {
+            moves.push_back(Action::createPlayAction(card));
+        }
+        if (!state.isNewRound()) {
+            moves.push_back(Action::createThiepAction(card));
+        }
+    }
+    return moves;
+}
+
+std::vector<Action> movesOfSeatToMove(const State& state) {
+    return state.getNextPlayerIndex() == 0 ? playersMoves(state) : state.getLegalMoves(state.getNextPlayerIndex());
+}
 
 State assign(const State& state, const Hands& hands) {
     command::AssignCollection assignment;

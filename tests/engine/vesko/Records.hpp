@@ -19,6 +19,14 @@ State assign(const State& state, const Hands& hands);
 /// card, or to nobody.
 State give(const State& state, unsigned seat, Card card, Card insteadOf);
 
+/// The moves that the player's buttons send for seat 0 when it is to move, which the rules do not choose: a card played
+/// that beats the round's card or leads, any card folded when following in rounds 1 to 4, any card shown in round 5,
+/// and the last card.
+std::vector<Action> playersMoves(const State& state);
+
+/// The moves of the seat to move: the player's for seat 0, the rules' for the computer seats.
+std::vector<Action> movesOfSeatToMove(const State& state);
+
 /// How often the deals met what the check must see.
 struct Coverage {
     unsigned instantWinsAtTheDeal = 0;
@@ -30,6 +38,7 @@ struct Coverage {
     unsigned ownCardsBack = 0;
     unsigned othersCardsBack = 0;
     unsigned foldsBackToOutSeats = 0;
+    unsigned playersFoldsThatBeat = 0;
 };
 
 /// The states of one deal, one after every step: the deal, each move and each edit. The same seed gives the same steps.

@@ -179,7 +179,7 @@ bool bruteForce(const State& target) {
             continue;
         }
         const auto putDown = [&](const State& edited) {
-            for (const Action& move : edited.getLegalMoves(seat)) {
+            for (const Action& move : records::movesOfSeatToMove(edited)) {
                 if (move.getCard() == card) {
                     open.push_back(edited);
                     open.back().applyAction(move);
@@ -262,6 +262,24 @@ TEST(Replay, DecidesTheRecordsOfFaultsSeenAsPlayCanLeadToThem) {
     outHand.add(lastCardHeld.getPlayerState(lastCardHeld.getLastPlayerIndex()).xo_card);
     lastCardHeld.setCollection(2, outHand);
 
+    // The player folds a card that beats the round's card, which its buttons allow and the rules would not.
+    const State playerFoldsAWinner = [] {
+        records::Coverage coverage;
+        for (unsigned seed = 0;; ++seed) {
+            for (State state : records::playDeal(seed, coverage)) {
+                const Card toBeat = state.getLastCardWinRound();
+                for (const Card held : state.getCollection(0)) {
+                    const bool follows = state.getNextPlayerIndex() == 0 && !state.isNewRound() && !state.isOver();
+                    if (follows && state.getRound() <= OpeningRounds && Checker::isGreaterThan(held, toBeat) &&
+                        held.getOrder() > 1) {
+                        state.applyAction(Action::createThiepAction(held));
+                        return state;
+                    }
+                }
+            }
+        }
+    }();
+
     const struct {
         const char* name;
         State state;
@@ -285,6 +303,7 @@ TEST(Replay, DecidesTheRecordsOfFaultsSeenAsPlayCanLeadToThem) {
         // Found by the comparison below.
         {"out, and given back the card it folded in round 4", give(thirdOut, 3, card("8♦"), card("J♠")), true},
         {"a seat that went out holds the card that ended the deal", lastCardHeld, false},
+        {"the player folds a card that beats", playerFoldsAWinner, true},
     };
     for (const auto& [name, state, reachable] : cases) {
         EXPECT_EQ(bruteForce(state), reachable) << name;
@@ -340,9 +359,10 @@ TEST(Replay, AgreesWithASearchOfDealsMovesAndEditsOnPlayedAndDamagedRecords) {
                 compared, accepted, disagreements, searching.count() / compared, longest.count());
 
     // The deals must reach every ending, and every way of giving cards back.
-    for (const unsigned count : {coverage.instantWinsAtTheDeal, coverage.instantWinsInPlay, coverage.sweepsPaidByAll,
-                                 coverage.sweepsPaidForByOne, coverage.lastRounds, coverage.threesOnTwos,
-                                 coverage.ownCardsBack, coverage.othersCardsBack, coverage.foldsBackToOutSeats}) {
+    for (const unsigned count :
+         {coverage.instantWinsAtTheDeal, coverage.instantWinsInPlay, coverage.sweepsPaidByAll,
+          coverage.sweepsPaidForByOne, coverage.lastRounds, coverage.threesOnTwos, coverage.ownCardsBack,
+          coverage.othersCardsBack, coverage.foldsBackToOutSeats, coverage.playersFoldsThatBeat}) {
         EXPECT_GT(count, 0u);
     }
 }
