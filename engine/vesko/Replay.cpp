@@ -7,20 +7,22 @@
 // A state records every card that was put down, so the deal can be played again from its start. The rules then say
 // what all the other fields must be, and no invariant has to be spelled out a second time.
 //
-// What play and the hand editor can lead to: a deal, then moves that are legal for the hands then held, and edits
-// while the deal goes on. An edit gives every seat a hand of the same size, no two sharing a card but any card of the
-// deck, even one put down before, and then tests for an instant win from seat 0. Edits after the end are left out.
+// What play and the hand editor can lead to: a deal, then moves, each legal for the hand then held or, for the
+// player, allowed by its buttons, and edits while the deal goes on. An edit gives every seat a hand of the same size,
+// no two sharing a card but any card of the deck, even one put down before, and then tests for an instant win from seat
+// 0. Edits after the end are left out.
 //
 // As an edit may come before any move, a computer seat can have held any hand of its size. Then a card that beats the
 // round's card can only be played, and one that does not can only be folded, unless it is a two or a three, which a
 // hand without a lower one may fold at any time. The player's buttons fold any card, and show any in round 5, but
 // play only one that beats. So the record leaves open who led the first round, and whether a card that beat was
-// played or folded where both were allowed: a three on a led two, or the player's card. That makes at most 6 * 2^4
-// courses, each played once by the rules.
+// played or folded where both were allowed: a three on a led two, or the player's card. Each course is played once by
+// the rules, and stops as soon as its piles cannot grow into those on record: so both ways stay open only for a card
+// that the record shows both played and folded, which takes a card given back and put down again.
 //
 // The hands that the rules read for a move are given anew before it: each seat's final hand and the cards that it
 // has still to put down, made up to the size that its moves leave it. Only the move that ends the deal cannot be
-// followed by an edit, so it must be legal for those hands, and they must be real: no two share a card.
+// followed by an edit, so it must be allowed with those hands, and they must be real: no two share a card.
 
 namespace engine::vesko {
 namespace {
